@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "platform/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    rt::LaunchOptions options;
+    try {
+        options = rt::LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "velkandrost: %s\n%s", e.what(), rt::LaunchOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", rt::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    if (options.seed) rt::Random::instance().seed(*options.seed);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "XmlDocument.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
+    auto doc = std::make_shared<XmlSourceDocument>();
+    doc->name = sourceName;
+    doc->text = std::string(text);
+    pugi::xml_parse_result result =
+        doc->load_buffer(doc->text.data(), doc->text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        std::ostringstream msg;
+        msg << sourceName << ":" << doc->lineAt(result.offset) << ": " << result.description();
+        throw XmlError(msg.str());
+    }
+    if (!doc->document_element()) throw XmlError(sourceName + ":1: no root element");
+    XmlDocument out;
+    out.sourceName_ = std::make_shared<std::string>(std::move(sourceName));
+    out.doc_ = std::move(doc);
+    return out;
+}
+
+XmlDocument XmlDocument::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw XmlError(path + ": cannot be read");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return parse(buffer.str(), path);
+}
+
+XmlNode XmlDocument::root() const {
+    return XmlNode(doc_, doc_->document_element());
+}
+
+}  // namespace rt
