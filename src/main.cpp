@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Random.h"
-#include "platform/LaunchOptions.h"
+#include "runtime/core/Random.h"
+#include "runtime/platform/LaunchOptions.h"
 
 int main(int argc, char** argv) {
     rt::LaunchOptions options;

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Object.h"
-#include "geom/Rectangle.h"
+#include "runtime/core/Object.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace rt {
 

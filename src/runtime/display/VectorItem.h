@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "geom/Point.h"
-#include "geom/Rectangle.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace rt {
 

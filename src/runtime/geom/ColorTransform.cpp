@@ -1,6 +1,6 @@
 #include "ColorTransform.h"
 
-#include "core/Number.h"
+#include "runtime/core/Number.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Number.h"
+#include "runtime/core/Number.h"
 
 namespace rt {
 

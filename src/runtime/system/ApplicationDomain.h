@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Object.h"
+#include "runtime/core/Object.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Number.h"
+#include "runtime/core/Number.h"
 
 namespace {
 

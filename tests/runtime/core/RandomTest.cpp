@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Random.h"
+#include "runtime/core/Random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/XmlDocument.h"
+#include "runtime/core/XmlDocument.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/BitmapData.h"
+#include "runtime/display/BitmapData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "geom/ColorTransform.h"
-#include "geom/Matrix.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/LaunchOptions.h"
+#include "runtime/platform/LaunchOptions.h"
 
 namespace {
 

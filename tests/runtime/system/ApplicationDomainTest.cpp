@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "system/ApplicationDomain.h"
+#include "runtime/system/ApplicationDomain.h"
 
 namespace {
 
