@@ -18,7 +18,7 @@ public:
     double ak = 1;
     double b = 0;
 
-    BaseLine(double slope = 0, double intercept = 0);
+    explicit BaseLine(double slope = 0, double intercept = 0);
 
     void setKB(double slope = 0, double intercept = 0);
     // The line through (px, py) at `angle` radians.
