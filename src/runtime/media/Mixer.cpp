@@ -40,7 +40,8 @@ std::uint64_t Mixer::clock() const {
 void Mixer::advance(double ms) {
     std::lock_guard lock(mutex_);
     ++ticks_;
-    if (deviceClock_ || !(ms > 0)) return;
+    // A stage at frame rate 0 would hand over an infinite tick.
+    if (deviceClock_ || !std::isfinite(ms) || ms <= 0) return;
     pendingFrames_ += ms * sampleRate_ / 1000.0;
     // The tolerance keeps rounding from holding back a frame that 1000 / frameRate ms has filled.
     auto frames = static_cast<std::size_t>(pendingFrames_ + kFrameTolerance);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/media/Mixer.h"
 #include "runtime/media/Sound.h"
 
@@ -96,6 +99,12 @@ TEST(MixerTest, DeviceClockIsTheAudioPulledAndTicksOnlyCount) {
     sound.play(5, 0);
     ASSERT_EQ(mixer->playLog().size(), 2u);
     EXPECT_EQ(mixer->playLog()[1].tick, 2u);  // both advances counted as ticks
+}
+
+TEST(MixerTest, TicksWithoutAFinitePositiveLengthMoveNothing) {
+    rt::Mixer mixer(kRate);
+    for (double ms : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity()}) mixer.advance(ms);
+    EXPECT_EQ(mixer.clock(), 0u);
 }
 
 TEST(MixerTest, PlayLogRecordsEveryPlayAndKeepsOnlyTheLatest) {
