@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/DataManager.h"
+#include "runtime/system/Capabilities.h"
+#include "runtime/system/ScopedSaveDirectory.h"
+
+namespace {
+
+using game::DataManager;
+using rt::SharedObject;
+using rt::StoreData;
+using rt::StoreValue;
+
+using Guns = std::array<bool, DataManager::gunCount>;
+constexpr Guns newGameGuns{true, true, false, false, false, false, false};
+
+// The values of a fresh run, before anything is read.
+void resetState() {
+    DataManager::lvNum = 0;
+    DataManager::passNum = 0;
+    DataManager::_so.reset();
+    DataManager::played = false;
+    DataManager::gameWin = DataManager::gameLose = false;
+    DataManager::runningRestart = DataManager::runningReturn = false;
+    DataManager::hp = 100;
+    DataManager::df = 0;
+    DataManager::killNum = DataManager::coinNum = 0;
+    DataManager::bulletNum = 500;
+    DataManager::gunAble = {};
+    DataManager::enType = true;
+    DataManager::fentype = false;
+}
+
+// Writes a store by hand, as an older version or a player might have left it.
+void writeStore(const StoreData& data) {
+    auto so = SharedObject::getLocal(DataManager::storeName);
+    so->data() = data;
+    ASSERT_TRUE(so->flush());
+    SharedObject::unloadAll();
+}
+
+StoreData storeOnDisk() {
+    SharedObject::unloadAll();
+    return SharedObject::getLocal(DataManager::storeName)->data();
+}
+
+class DataManagerTest : public testing::Test {
+protected:
+    void SetUp() override { resetState(); }
+    void TearDown() override {
+        resetState();
+        rt::Capabilities::reset();
+    }
+    ScopedSaveDirectory saves;
+};
+
+TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
+    DataManager::readCurrentData();
+    EXPECT_TRUE(DataManager::played);
+    EXPECT_EQ(DataManager::passNum, 0);
+    EXPECT_EQ(DataManager::coinNum, 0);
+    EXPECT_EQ(DataManager::killNum, 0);
+    EXPECT_EQ(DataManager::bulletNum, 3);
+    EXPECT_EQ(DataManager::hp, 3000);
+    EXPECT_EQ(DataManager::df, 0);
+    EXPECT_EQ(DataManager::gunAble, newGameGuns);
+
+    StoreData stored = storeOnDisk();
+    EXPECT_EQ(stored.size(), 14u);
+    EXPECT_TRUE(stored.get("played").isBool());
+    for (const char* key : {"passNum", "bulletNum", "coinNum", "killNum"}) EXPECT_TRUE(stored.get(key).isInt()) << key;
+    EXPECT_TRUE(stored.get("hp").identical(3000.0));
+    EXPECT_TRUE(stored.get("df").identical(0.0));
+    for (int i = 0; i < DataManager::gunCount; ++i)
+        EXPECT_TRUE(stored.get("gunAble" + std::to_string(i)).identical(newGameGuns[i])) << i;
+    EXPECT_TRUE(DataManager::hasData());
+}
+
+TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
+    const Guns guns{true, true, false, true, false, false, true};
+    DataManager::played = true;
+    DataManager::passNum = 4;
+    DataManager::bulletNum = 6;
+    DataManager::coinNum = 99999;
+    DataManager::killNum = 9999;
+    DataManager::hp = 3200.5;
+    DataManager::df = 10;
+    DataManager::gunAble = guns;
+    DataManager::lvNum = 5;
+    DataManager::saveCurrentData();
+
+    resetState();
+    SharedObject::unloadAll();
+    DataManager::readCurrentData();
+    EXPECT_TRUE(DataManager::played);
+    EXPECT_EQ(DataManager::passNum, 4);
+    EXPECT_EQ(DataManager::bulletNum, 6);
+    EXPECT_EQ(DataManager::coinNum, 99999);
+    EXPECT_EQ(DataManager::killNum, 9999);
+    EXPECT_EQ(DataManager::hp, 3200.5);
+    EXPECT_EQ(DataManager::df, 10);
+    EXPECT_EQ(DataManager::gunAble, guns);
+    EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
+}
+
+TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
+    for (StoreValue played : {StoreValue(), StoreValue(false), StoreValue(0)}) {
+        StoreData old;
+        old.set("passNum", 5);
+        old.set("coinNum", 900);
+        old.set("played", played);
+        writeStore(old);
+        DataManager::readCurrentData();
+        EXPECT_TRUE(DataManager::played);
+        EXPECT_EQ(DataManager::passNum, 0);
+        EXPECT_EQ(DataManager::coinNum, 0);
+        EXPECT_TRUE(storeOnDisk().get("played").toBoolean());
+    }
+}
+
+TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
+    const StoreValue unusable[] = {StoreValue(), StoreValue("abc"), StoreValue(true),
+                                   StoreValue(std::nan("")), StoreValue(std::numeric_limits<double>::infinity())};
+    for (const StoreValue& bad : unusable) {
+        StoreData old;
+        old.set("played", true);
+        old.set("hp", bad);
+        old.set("df", bad);
+        old.set("bulletNum", bad);
+        old.set("coinNum", bad);
+        old.set("passNum", 4);
+        old.set("killNum", 2.9);
+        old.set("gunAble1", false);
+        old.set("gunAble3", true);
+        writeStore(old);
+        DataManager::readCurrentData();
+        EXPECT_EQ(DataManager::hp, 3000);
+        EXPECT_EQ(DataManager::df, 0);
+        EXPECT_EQ(DataManager::bulletNum, 3);
+        EXPECT_EQ(DataManager::coinNum, 0);
+        EXPECT_EQ(DataManager::passNum, 4);
+        EXPECT_EQ(DataManager::killNum, 2);
+        EXPECT_EQ(DataManager::gunAble, (Guns{true, false, false, true, false, false, false}));
+    }
+}
+
+TEST_F(DataManagerTest, EditionFlagFromTheDeviceLanguage) {
+    const std::pair<const char*, bool> cases[] = {{"zh-TW", false}, {"zh-CN", false}, {"en-US", true},
+                                                  {"en", true},     {"ja", true},      {"", true}};
+    for (const auto& [language, english] : cases) {
+        DataManager::enType = true;
+        rt::Capabilities::setLanguage(language);
+        DataManager::init();
+        EXPECT_EQ(DataManager::enType, english) << language;
+    }
+    rt::Capabilities::setLanguageOption("zh");
+    DataManager::enType = true;
+    DataManager::init();
+    EXPECT_FALSE(DataManager::enType);
+    DataManager::forceEnType();
+    EXPECT_TRUE(DataManager::enType);
+    EXPECT_TRUE(DataManager::fentype);
+}
+
+TEST_F(DataManagerTest, LevelFlagsResetAndPassNumberSetAsGiven) {
+    DataManager::gameWin = DataManager::gameLose = true;
+    DataManager::runningRestart = DataManager::runningReturn = true;
+    DataManager::played = true;
+    DataManager::lvNum = 3;
+    DataManager::coinNum = 70;
+    DataManager::resetLevelData();
+    EXPECT_FALSE(DataManager::gameWin || DataManager::gameLose);
+    EXPECT_FALSE(DataManager::runningRestart || DataManager::runningReturn);
+    EXPECT_TRUE(DataManager::played);
+    EXPECT_EQ(DataManager::lvNum, 3);
+    EXPECT_EQ(DataManager::coinNum, 70);
+
+    DataManager::uploadPassNum(6);
+    EXPECT_EQ(DataManager::passNum, 6);
+    DataManager::uploadPassNum(2);
+    EXPECT_EQ(DataManager::passNum, 2);
+    EXPECT_FALSE(DataManager::hasData()) << "no store opened yet";
+}
+
+}  // namespace
