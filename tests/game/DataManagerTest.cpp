@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "game/DataManager.h"
@@ -36,6 +37,39 @@ void resetState() {
     DataManager::fentype = false;
 }
 
+// The saved part of the state.
+struct Progress {
+    bool played;
+    int passNum, bulletNum, coinNum, killNum;
+    double hp, df;
+    Guns gunAble;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* out) {
+    *out << "played " << p.played << ", passNum " << p.passNum << ", bulletNum " << p.bulletNum << ", coinNum "
+         << p.coinNum << ", killNum " << p.killNum << ", hp " << p.hp << ", df " << p.df << ", guns";
+    for (bool owned : p.gunAble) *out << ' ' << owned;
+}
+
+const Progress newGame{true, 0, 3, 0, 0, 3000, 0, newGameGuns};
+
+Progress currentProgress() {
+    return {DataManager::played, DataManager::passNum, DataManager::bulletNum, DataManager::coinNum,
+            DataManager::killNum, DataManager::hp,      DataManager::df,        DataManager::gunAble};
+}
+
+void setProgress(const Progress& p) {
+    DataManager::played = p.played;
+    DataManager::passNum = p.passNum;
+    DataManager::bulletNum = p.bulletNum;
+    DataManager::coinNum = p.coinNum;
+    DataManager::killNum = p.killNum;
+    DataManager::hp = p.hp;
+    DataManager::df = p.df;
+    DataManager::gunAble = p.gunAble;
+}
+
 // Writes a store by hand, as an older version or a player might have left it.
 void writeStore(const StoreData& data) {
     auto so = SharedObject::getLocal(DataManager::storeName);
@@ -61,14 +95,7 @@ protected:
 
 TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
     DataManager::readCurrentData();
-    EXPECT_TRUE(DataManager::played);
-    EXPECT_EQ(DataManager::passNum, 0);
-    EXPECT_EQ(DataManager::coinNum, 0);
-    EXPECT_EQ(DataManager::killNum, 0);
-    EXPECT_EQ(DataManager::bulletNum, 3);
-    EXPECT_EQ(DataManager::hp, 3000);
-    EXPECT_EQ(DataManager::df, 0);
-    EXPECT_EQ(DataManager::gunAble, newGameGuns);
+    EXPECT_EQ(currentProgress(), newGame);
 
     StoreData stored = storeOnDisk();
     EXPECT_EQ(stored.size(), 14u);
@@ -82,29 +109,15 @@ TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
 }
 
 TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
-    const Guns guns{true, true, false, true, false, false, true};
-    DataManager::played = true;
-    DataManager::passNum = 4;
-    DataManager::bulletNum = 6;
-    DataManager::coinNum = 99999;
-    DataManager::killNum = 9999;
-    DataManager::hp = 3200.5;
-    DataManager::df = 10;
-    DataManager::gunAble = guns;
+    const Progress saved{true, 4, 6, 99999, 9999, 3200.5, 10, {true, true, false, true, false, false, true}};
+    setProgress(saved);
     DataManager::lvNum = 5;
     DataManager::saveCurrentData();
 
     resetState();
     SharedObject::unloadAll();
     DataManager::readCurrentData();
-    EXPECT_TRUE(DataManager::played);
-    EXPECT_EQ(DataManager::passNum, 4);
-    EXPECT_EQ(DataManager::bulletNum, 6);
-    EXPECT_EQ(DataManager::coinNum, 99999);
-    EXPECT_EQ(DataManager::killNum, 9999);
-    EXPECT_EQ(DataManager::hp, 3200.5);
-    EXPECT_EQ(DataManager::df, 10);
-    EXPECT_EQ(DataManager::gunAble, guns);
+    EXPECT_EQ(currentProgress(), saved);
     EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
 }
 
@@ -116,9 +129,7 @@ TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
         old.set("played", played);
         writeStore(old);
         DataManager::readCurrentData();
-        EXPECT_TRUE(DataManager::played);
-        EXPECT_EQ(DataManager::passNum, 0);
-        EXPECT_EQ(DataManager::coinNum, 0);
+        EXPECT_EQ(currentProgress(), newGame);
         EXPECT_TRUE(storeOnDisk().get("played").toBoolean());
     }
 }
@@ -139,13 +150,8 @@ TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
         old.set("gunAble3", true);
         writeStore(old);
         DataManager::readCurrentData();
-        EXPECT_EQ(DataManager::hp, 3000);
-        EXPECT_EQ(DataManager::df, 0);
-        EXPECT_EQ(DataManager::bulletNum, 3);
-        EXPECT_EQ(DataManager::coinNum, 0);
-        EXPECT_EQ(DataManager::passNum, 4);
-        EXPECT_EQ(DataManager::killNum, 2);
-        EXPECT_EQ(DataManager::gunAble, (Guns{true, false, false, true, false, false, false}));
+        const Progress expected{true, 4, 3, 0, 2, 3000, 0, {true, false, false, true, false, false, false}};
+        EXPECT_EQ(currentProgress(), expected);
     }
 }
 

@@ -30,11 +30,17 @@ std::optional<T> parseWhole(std::string_view text) {
     return value;
 }
 
-std::string encodeValue(const StoreValue& value) {
-    if (value.isBool()) return value.asBool() ? "b true" : "b false";
-    if (value.isInt()) return "i " + std::to_string(value.asInt());
-    if (value.isDouble()) return "d " + numberText(value.asDouble());
-    return "s " + percentEncode(value.asString(), plainByte);
+char typeLetter(const StoreValue& value) {
+    if (value.isBool()) return 'b';
+    if (value.isInt()) return 'i';
+    return value.isDouble() ? 'd' : 's';
+}
+
+std::string valueText(const StoreValue& value) {
+    if (value.isBool()) return value.asBool() ? "true" : "false";
+    if (value.isInt()) return std::to_string(value.asInt());
+    if (value.isDouble()) return numberText(value.asDouble());
+    return percentEncode(value.asString(), plainByte);
 }
 
 std::optional<StoreValue> decodeValue(char type, std::string_view text) {
@@ -85,10 +91,8 @@ bool decodeEntry(std::string_view line, StoreData& data) {
 std::string StoreFormat::encode(const StoreData& data) {
     std::string out(header);
     out += '\n';
-    for (const auto& [key, value] : data) {
-        std::string entry = encodeValue(value);
-        out += entry.substr(0, 1) + ' ' + percentEncode(key, plainByte) + entry.substr(1) + '\n';
-    }
+    for (const auto& [key, value] : data)
+        out += std::string{typeLetter(value), ' '} + percentEncode(key, plainByte) + ' ' + valueText(value) + '\n';
     out += std::string(footerWord) + std::to_string(data.size()) + '\n';
     return out;
 }
