@@ -1,0 +1,107 @@
+#include "DataManager.h"
+
+#include <cmath>
+
+#include "game/CastData.h"
+#include "runtime/core/Number.h"
+#include "runtime/system/Capabilities.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<bool, DataManager::gunCount> newGameGuns{true, true, false, false, false, false, false};
+
+std::string gunKey(int index) { return "gunAble" + std::to_string(index); }
+
+int newGameGrenades() { return CastData::ins().player["bltNum"].toInt(); }
+double newGameHp() { return CastData::ins().player["hp"].number(); }
+double newGameDf() { return CastData::ins().player["df"].number(); }
+
+// A value that is not a usable number (absent, not a number, NaN or
+// infinite: a store edited by hand or left by an older version) reads as the
+// new-game value, so the soldier never starts with NaN health.
+double storedNumber(const rt::StoreData& data, const char* key, double newGameValue) {
+    rt::StoreValue value = data.get(key);
+    if (!value.isNumber() || !std::isfinite(value.toNumber())) return newGameValue;
+    return value.toNumber();
+}
+
+int storedInt(const rt::StoreData& data, const char* key, int newGameValue) {
+    return rt::toInt(storedNumber(data, key, newGameValue));
+}
+
+// A missing ownership key reads as its new-game value: a game that owns no gun
+// at all cannot be played.
+bool storedGun(const rt::StoreData& data, int index) {
+    rt::StoreValue value = data.get(gunKey(index));
+    return value.isUndefined() ? newGameGuns[index] : value.toBoolean();
+}
+
+}  // namespace
+
+void DataManager::init() {
+    if (rt::Capabilities::language().find("zh") != std::string::npos) enType = fentype;
+}
+
+void DataManager::readCurrentData() {
+    _so = rt::SharedObject::getLocal(storeName);
+    const rt::StoreData& data = _so->data();
+    if (!data.get("played").toBoolean()) {
+        createNewData();
+        return;
+    }
+    played = data.get("played").toBoolean();
+    passNum = storedInt(data, "passNum", 0);
+    bulletNum = storedInt(data, "bulletNum", newGameGrenades());
+    coinNum = storedInt(data, "coinNum", 0);
+    hp = storedNumber(data, "hp", newGameHp());
+    df = storedNumber(data, "df", newGameDf());
+    killNum = storedInt(data, "killNum", 0);
+    for (int i = 0; i < gunCount; ++i) gunAble[i] = storedGun(data, i);
+}
+
+void DataManager::saveCurrentData() {
+    _so = rt::SharedObject::getLocal(storeName);
+    rt::StoreData& data = _so->data();
+    data.set("played", played);
+    data.set("passNum", passNum);
+    data.set("bulletNum", bulletNum);
+    data.set("coinNum", coinNum);
+    data.set("killNum", killNum);
+    data.set("hp", hp);
+    data.set("df", df);
+    for (int i = 0; i < gunCount; ++i) data.set(gunKey(i), gunAble[i]);
+    // A refused write keeps the values here; the next save writes them again.
+    _so->flush();
+}
+
+void DataManager::createNewData() {
+    played = true;
+    passNum = 0;
+    bulletNum = newGameGrenades();
+    coinNum = 0;
+    killNum = 0;
+    hp = newGameHp();
+    df = newGameDf();
+    gunAble = newGameGuns;
+    saveCurrentData();
+}
+
+void DataManager::uploadPassNum(int n) { passNum = n; }
+
+void DataManager::resetLevelData() {
+    runningReturn = false;
+    runningRestart = false;
+    gameLose = false;
+    gameWin = false;
+}
+
+void DataManager::forceEnType() {
+    enType = true;
+    fentype = true;
+}
+
+bool DataManager::hasData() { return _so && _so->data().get("played").toBoolean(); }
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "SharedObject.h"
+
+#include "PercentEncoding.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// Leaves room under the usual 255-byte limit for the backup and temporary suffixes.
+constexpr std::size_t longestFileName = 200;
+
+std::string& directorySetting() {
+    static std::string directory;
+    return directory;
+}
+
+std::map<fs::path, std::shared_ptr<SharedObject>>& openStores() {
+    static std::map<fs::path, std::shared_ptr<SharedObject>> stores;
+    return stores;
+}
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return (value && *value) ? value : nullptr;
+}
+
+fs::path homeDirectory() {
+    if (const char* home = environment("HOME")) return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return (entry && entry->pw_dir) ? fs::path(entry->pw_dir) : fs::path();
+}
+
+bool isNameByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+}  // namespace
+
+SharedObject::SharedObject(StoreFile file, StoreData data) : file_(std::move(file)), data_(std::move(data)) {}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    if (name.empty()) throw std::invalid_argument("a local store needs a name");
+    std::string fileName = fileNameFor(name) + ".store";
+    if (fileName.size() > longestFileName) throw std::invalid_argument("the local store name is too long");
+    fs::path directory = saveDirectory();
+    fs::path path = directory / fileName;
+    auto& stores = openStores();
+    auto found = stores.find(path);
+    if (found != stores.end()) return found->second;
+    // Without a save directory the store lives for the run only.
+    StoreFile file(directory.empty() ? fs::path() : path);
+    StoreData data = file.load();
+    auto store = std::make_shared<SharedObject>(std::move(file), std::move(data));
+    stores.emplace(path, store);
+    return store;
+}
+
+bool SharedObject::flush() { return file_.save(data_); }
+
+void SharedObject::setSaveDirectory(std::string directory) { directorySetting() = std::move(directory); }
+
+fs::path SharedObject::saveDirectory() {
+    if (!directorySetting().empty()) return directorySetting();
+    if (const char* dir = environment("VELK_SAVE_DIR")) return dir;
+    const char* xdg = environment("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "velkandrost";
+    fs::path home = homeDirectory();
+    return home.empty() ? fs::path() : home / ".local" / "share" / "velkandrost";
+}
+
+std::string SharedObject::fileNameFor(std::string_view name) { return percentEncode(name, isNameByte); }
+
+void SharedObject::unloadAll() { openStores().clear(); }
+
+}  // namespace rt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "StoreData.h"
+#include "StoreFile.h"
+#include "runtime/core/Object.h"
+
+namespace rt {
+
+// A local store: typed values by key, kept in one file per store name in the
+// save directory. Nothing reaches the disk until `flush`.
+class SharedObject : public Object {
+public:
+    // The store of that name, read from its file on first use; the same object
+    // for the same name (and save directory) for the rest of the run. Throws
+    // std::invalid_argument for an empty name.
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+    StoreData& data() { return data_; }
+    const StoreData& data() const { return data_; }
+    // Writes the data to the store's file; false when nothing was written (the
+    // values stay here, and the next flush tries again).
+    bool flush();
+
+    // The save directory: the one set here (--save-dir, tests), else
+    // $VELK_SAVE_DIR, else $XDG_DATA_HOME/velkandrost, else
+    // ~/.local/share/velkandrost. An empty directory clears the setting.
+    static void setSaveDirectory(std::string directory);
+    static std::filesystem::path saveDirectory();
+
+    // The file name of a store: letters, digits, '-' and '_' stand as they are,
+    // every other byte is %XX, so no name reaches outside the save directory.
+    static std::string fileNameFor(std::string_view name);
+
+    // Forgets the stores of this run, so the next getLocal reads the files again.
+    static void unloadAll();
+
+    // Made by getLocal; public for std::make_shared.
+    SharedObject(StoreFile file, StoreData data);
+
+private:
+    StoreFile file_;
+    StoreData data_;
+};
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "StoreData.h"
+
+namespace rt {
+
+// The file of one local store, with its backup beside it. Saving writes a
+// temporary file and renames it over the store, after copying the store it
+// replaces to the backup. A file that exists but cannot be read is renamed
+// aside (".unreadable", numbered when taken) and reported, never deleted or
+// written over.
+class StoreFile {
+public:
+    explicit StoreFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path backupPath() const;
+
+    // The store's data, else its backup's, else nothing.
+    StoreData load() const;
+    // False, leaving the store file as it was, when any step fails.
+    bool save(const StoreData& data) const;
+
+private:
+    bool keepBackupOfCurrent() const;
+
+    std::filesystem::path path_;
+};
+
+}  // namespace rt

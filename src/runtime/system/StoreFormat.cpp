@@ -1,0 +1,132 @@
+#include "StoreFormat.h"
+
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+#include "PercentEncoding.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::string_view header = "velkandrost-store 1";
+constexpr std::string_view footerWord = "end ";
+
+// Keys and strings keep every byte but white space, control bytes and '%'.
+bool plainByte(unsigned char c) { return c > ' ' && c != '%' && c != 0x7F; }
+
+std::string numberText(double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
+    T value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+char typeLetter(const StoreValue& value) {
+    if (value.isBool()) return 'b';
+    if (value.isInt()) return 'i';
+    return value.isDouble() ? 'd' : 's';
+}
+
+std::string valueText(const StoreValue& value) {
+    if (value.isBool()) return value.asBool() ? "true" : "false";
+    if (value.isInt()) return std::to_string(value.asInt());
+    if (value.isDouble()) return numberText(value.asDouble());
+    return percentEncode(value.asString(), plainByte);
+}
+
+std::optional<StoreValue> decodeValue(char type, std::string_view text) {
+    switch (type) {
+        case 'b':
+            if (text == "true") return StoreValue(true);
+            if (text == "false") return StoreValue(false);
+            return std::nullopt;
+        case 'i':
+            if (auto n = parseWhole<std::int32_t>(text)) return StoreValue(*n);
+            return std::nullopt;
+        case 'd':
+            if (auto n = parseWhole<double>(text)) return StoreValue(*n);
+            return std::nullopt;
+        case 's':
+            if (auto s = percentDecode(text, plainByte)) return StoreValue(std::move(*s));
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // edited on another system
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// "<type> <key> <value>", where the key holds no space and the value may be empty.
+bool decodeEntry(std::string_view line, StoreData& data) {
+    if (line.size() < 3 || line[1] != ' ') return false;
+    std::size_t keyEnd = line.find(' ', 2);
+    if (keyEnd == std::string_view::npos) return false;
+    auto key = percentDecode(line.substr(2, keyEnd - 2), plainByte);
+    auto value = decodeValue(line[0], line.substr(keyEnd + 1));
+    if (!key || !value) return false;
+    data.set(*key, std::move(*value));
+    return true;
+}
+
+}  // namespace
+
+std::string StoreFormat::encode(const StoreData& data) {
+    std::string out(header);
+    out += '\n';
+    for (const auto& [key, value] : data)
+        out += std::string{typeLetter(value), ' '} + percentEncode(key, plainByte) + ' ' + valueText(value) + '\n';
+    out += std::string(footerWord) + std::to_string(data.size()) + '\n';
+    return out;
+}
+
+std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string& error) {
+    if (text.empty()) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
+    if (text.back() != '\n') {
+        error = "the file is cut off";
+        return std::nullopt;
+    }
+    std::vector<std::string_view> lines = splitLines(text);
+    if (lines.front() != header) {
+        error = "line 1: not a store of this game";
+        return std::nullopt;
+    }
+    StoreData data;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (!decodeEntry(lines[i], data)) {
+            error = "line " + std::to_string(i + 1) + ": unreadable entry";
+            return std::nullopt;
+        }
+    }
+    std::string_view footer = lines.back();
+    auto count = footer.substr(0, footerWord.size()) == footerWord
+                     ? parseWhole<std::size_t>(footer.substr(footerWord.size()))
+                     : std::nullopt;
+    if (lines.size() < 2 || !count || *count != lines.size() - 2) {
+        error = "the file is cut off";
+        return std::nullopt;
+    }
+    return data;
+}
+
+}  // namespace rt

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "game/DataManager.h"
+#include "runtime/system/Capabilities.h"
+#include "runtime/system/ScopedSaveDirectory.h"
+
+namespace {
+
+using game::DataManager;
+using rt::SharedObject;
+using rt::StoreData;
+using rt::StoreValue;
+
+using Guns = std::array<bool, DataManager::gunCount>;
+constexpr Guns newGameGuns{true, true, false, false, false, false, false};
+
+// The values of a fresh run, before anything is read.
+void resetState() {
+    DataManager::lvNum = 0;
+    DataManager::passNum = 0;
+    DataManager::_so.reset();
+    DataManager::played = false;
+    DataManager::gameWin = DataManager::gameLose = false;
+    DataManager::runningRestart = DataManager::runningReturn = false;
+    DataManager::hp = 100;
+    DataManager::df = 0;
+    DataManager::killNum = DataManager::coinNum = 0;
+    DataManager::bulletNum = 500;
+    DataManager::gunAble = {};
+    DataManager::enType = true;
+    DataManager::fentype = false;
+}
+
+// The saved part of the state.
+struct Progress {
+    bool played;
+    int passNum, bulletNum, coinNum, killNum;
+    double hp, df;
+    Guns gunAble;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* out) {
+    *out << "played " << p.played << ", passNum " << p.passNum << ", bulletNum " << p.bulletNum << ", coinNum "
+         << p.coinNum << ", killNum " << p.killNum << ", hp " << p.hp << ", df " << p.df << ", guns";
+    for (bool owned : p.gunAble) *out << ' ' << owned;
+}
+
+const Progress newGame{true, 0, 3, 0, 0, 3000, 0, newGameGuns};
+
+Progress currentProgress() {
+    return {DataManager::played, DataManager::passNum, DataManager::bulletNum, DataManager::coinNum,
+            DataManager::killNum, DataManager::hp,      DataManager::df,        DataManager::gunAble};
+}
+
+void setProgress(const Progress& p) {
+    DataManager::played = p.played;
+    DataManager::passNum = p.passNum;
+    DataManager::bulletNum = p.bulletNum;
+    DataManager::coinNum = p.coinNum;
+    DataManager::killNum = p.killNum;
+    DataManager::hp = p.hp;
+    DataManager::df = p.df;
+    DataManager::gunAble = p.gunAble;
+}
+
+// Writes a store by hand, as an older version or a player might have left it.
+void writeStore(const StoreData& data) {
+    auto so = SharedObject::getLocal(DataManager::storeName);
+    so->data() = data;
+    ASSERT_TRUE(so->flush());
+    SharedObject::unloadAll();
+}
+
+StoreData storeOnDisk() {
+    SharedObject::unloadAll();
+    return SharedObject::getLocal(DataManager::storeName)->data();
+}
+
+class DataManagerTest : public testing::Test {
+protected:
+    void SetUp() override { resetState(); }
+    void TearDown() override {
+        resetState();
+        rt::Capabilities::reset();
+    }
+    ScopedSaveDirectory saves;
+};
+
+TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
+    DataManager::readCurrentData();
+    EXPECT_EQ(currentProgress(), newGame);
+
+    StoreData stored = storeOnDisk();
+    EXPECT_EQ(stored.size(), 14u);
+    EXPECT_TRUE(stored.get("played").isBool());
+    for (const char* key : {"passNum", "bulletNum", "coinNum", "killNum"}) EXPECT_TRUE(stored.get(key).isInt()) << key;
+    EXPECT_TRUE(stored.get("hp").identical(3000.0));
+    EXPECT_TRUE(stored.get("df").identical(0.0));
+    for (int i = 0; i < DataManager::gunCount; ++i)
+        EXPECT_TRUE(stored.get("gunAble" + std::to_string(i)).identical(newGameGuns[i])) << i;
+    EXPECT_TRUE(DataManager::hasData());
+}
+
+TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
+    const Progress saved{true, 4, 6, 99999, 9999, 3200.5, 10, {true, true, false, true, false, false, true}};
+    setProgress(saved);
+    DataManager::lvNum = 5;
+    DataManager::saveCurrentData();
+
+    resetState();
+    SharedObject::unloadAll();
+    DataManager::readCurrentData();
+    EXPECT_EQ(currentProgress(), saved);
+    EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
+}
+
+TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
+    for (StoreValue played : {StoreValue(), StoreValue(false), StoreValue(0)}) {
+        StoreData old;
+        old.set("passNum", 5);
+        old.set("coinNum", 900);
+        old.set("played", played);
+        writeStore(old);
+        DataManager::readCurrentData();
+        EXPECT_EQ(currentProgress(), newGame);
+        EXPECT_TRUE(storeOnDisk().get("played").toBoolean());
+    }
+}
+
+TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
+    const StoreValue unusable[] = {StoreValue(), StoreValue("abc"), StoreValue(true),
+                                   StoreValue(std::nan("")), StoreValue(std::numeric_limits<double>::infinity())};
+    for (const StoreValue& bad : unusable) {
+        StoreData old;
+        old.set("played", true);
+        old.set("hp", bad);
+        old.set("df", bad);
+        old.set("bulletNum", bad);
+        old.set("coinNum", bad);
+        old.set("passNum", 4);
+        old.set("killNum", 2.9);
+        old.set("gunAble1", false);
+        old.set("gunAble3", true);
+        writeStore(old);
+        DataManager::readCurrentData();
+        const Progress expected{true, 4, 3, 0, 2, 3000, 0, {true, false, false, true, false, false, false}};
+        EXPECT_EQ(currentProgress(), expected);
+    }
+}
+
+TEST_F(DataManagerTest, EditionFlagFromTheDeviceLanguage) {
+    const std::pair<const char*, bool> cases[] = {{"zh-TW", false}, {"zh-CN", false}, {"en-US", true},
+                                                  {"en", true},     {"ja", true},      {"", true}};
+    for (const auto& [language, english] : cases) {
+        DataManager::enType = true;
+        rt::Capabilities::setLanguage(language);
+        DataManager::init();
+        EXPECT_EQ(DataManager::enType, english) << language;
+    }
+    rt::Capabilities::setLanguageOption("zh");
+    DataManager::enType = true;
+    DataManager::init();
+    EXPECT_FALSE(DataManager::enType);
+    DataManager::forceEnType();
+    EXPECT_TRUE(DataManager::enType);
+    EXPECT_TRUE(DataManager::fentype);
+}
+
+TEST_F(DataManagerTest, LevelFlagsResetAndPassNumberSetAsGiven) {
+    DataManager::gameWin = DataManager::gameLose = true;
+    DataManager::runningRestart = DataManager::runningReturn = true;
+    DataManager::played = true;
+    DataManager::lvNum = 3;
+    DataManager::coinNum = 70;
+    DataManager::resetLevelData();
+    EXPECT_FALSE(DataManager::gameWin || DataManager::gameLose);
+    EXPECT_FALSE(DataManager::runningRestart || DataManager::runningReturn);
+    EXPECT_TRUE(DataManager::played);
+    EXPECT_EQ(DataManager::lvNum, 3);
+    EXPECT_EQ(DataManager::coinNum, 70);
+
+    DataManager::uploadPassNum(6);
+    EXPECT_EQ(DataManager::passNum, 6);
+    DataManager::uploadPassNum(2);
+    EXPECT_EQ(DataManager::passNum, 2);
+    EXPECT_FALSE(DataManager::hasData()) << "no store opened yet";
+}
+
+}  // namespace
