@@ -26,11 +26,11 @@ void DisplayObjectContainer::insertChild(const DisplayObjectPtr& child, std::opt
     auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
     if (asContainer && asContainer->contains(this))
         throw std::invalid_argument("addChild: an object cannot be added to itself or to its own descendant");
-    int last = numChildren() - (child->parent_ == this ? 1 : 0);
-    int at = index.value_or(last + 1);
-    if (at < 0 || at > last + 1)
-        throw std::out_of_range("addChildAt: index " + std::to_string(at) + " is outside 0.." +
-                                std::to_string(last + 1));
+    // The child's own place does not count when it moves within this container.
+    int others = numChildren() - (child->parent_ == this ? 1 : 0);
+    int at = index.value_or(others);
+    if (at < 0 || at > others)
+        throw std::out_of_range("addChildAt: index " + std::to_string(at) + " is outside 0.." + std::to_string(others));
     bool wasOnStage = child->stage() != nullptr;
     if (child->parent_) child->parent_->detach(child->parent_->indexOf(child.get()));
     children_.insert(children_.begin() + at, child);
