@@ -137,7 +137,8 @@ void MovieClip::enterFrame(int number) {
 
 // A new timeline child goes just above the nearest earlier one of its frame
 // that is here, else just below the nearest later one, else where the
-// timeline's children began.
+// previous frame's timeline children began (the bottom when there were none),
+// so code children keep their places above or below the timeline's.
 void MovieClip::insertPlacedChild(const std::vector<DisplayObjectPtr>& placed, std::size_t i, int slot) {
     auto here = [&](std::size_t j) { return placed[j] && placed[j]->parent() == this; };
     int at = std::min(slot, numChildren());
