@@ -160,6 +160,18 @@ TextField::Type readTextType(const Element& e) {
 
 class Linker {
 public:
+    Linker() = default;
+    Linker(const Linker&) = delete;
+    Linker& operator=(const Linker&) = delete;
+    // A library that failed may hold symbols that place each other: break those cycles.
+    ~Linker() {
+        if (linked_) return;
+        for (auto& [name, d] : declared_) {
+            d.symbol->frames.clear();
+            d.symbol->baseSymbol.reset();
+        }
+    }
+
     void declare(const Document& doc);
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> link();
 
@@ -179,6 +191,7 @@ private:
 
     std::map<std::string, Declared, std::less<>> declared_;
     std::map<std::string, BitmapDataPtr> bitmaps_;
+    bool linked_ = false;
 };
 
 void Linker::declare(const Document& doc) {
@@ -355,6 +368,7 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
     for (const auto& [name, d] : declared_) checkContainment(name, path, done);
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols;
     for (const auto& [name, d] : declared_) symbols.emplace(name, d.symbol);
+    linked_ = true;
     return symbols;
 }
 

@@ -34,22 +34,6 @@ double solveScale(double target, double cosine, double ownExtent, double otherPa
 
 }  // namespace
 
-Matrix Transform::matrix() const { return object_.matrix_; }
-
-void Transform::setMatrix(const Matrix& matrix) {
-    object_.setMatrixWhole(matrix);
-    object_.transformWrittenByCode_ = true;
-}
-
-ColorTransform Transform::colorTransform() const { return object_.colorTransform_; }
-
-void Transform::setColorTransform(const ColorTransform& colorTransform) {
-    object_.colorTransform_ = colorTransform;
-    object_.colorWrittenByCode_ = true;
-}
-
-Matrix Transform::concatenatedMatrix() const { return object_.concatenatedMatrix(); }
-
 DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCount)) {}
 
 void DisplayObject::setX(double value) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Transform.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
@@ -13,27 +14,9 @@
 
 namespace rt {
 
-class DisplayObject;
 class DisplayObjectContainer;
 class Stage;
 class Symbol;
-
-// The `transform` property: the object's matrix and colour transform, read and
-// written as whole values (obj->transform().setMatrix(other->transform().matrix())).
-class Transform {
-public:
-    explicit Transform(DisplayObject& object) : object_(object) {}
-
-    Matrix matrix() const;
-    void setMatrix(const Matrix& matrix);
-    ColorTransform colorTransform() const;
-    void setColorTransform(const ColorTransform& colorTransform);
-    // From the object's space to its root's (the stage's, when on the stage).
-    Matrix concatenatedMatrix() const;
-
-private:
-    DisplayObject& object_;
-};
 
 // A node of the display list. Held by shared_ptr; a parent owns its children
 // and is pointed back to without ownership.
