@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "DisplayObjectContainer.h"
 #include "Stage.h"
@@ -94,22 +95,22 @@ double DisplayObject::width() const { return contentBounds(matrix_).width; }
 
 double DisplayObject::height() const { return contentBounds(matrix_).height; }
 
-void DisplayObject::setWidth(double value) {
+std::optional<double> DisplayObject::scaleToSpan(double value, bool horizontal) const {
     Rectangle local = localBounds();
-    if (local.width <= 0) return;
+    double own = horizontal ? local.width : local.height;
+    if (own <= 0) return std::nullopt;
+    double across = std::max(horizontal ? local.height : local.width, 0.0);
     Matrix turn = Matrix::fromTransform(1, 1, rotation_, 0, 0);
-    double fromHeight = std::fabs(scaleY_ * turn.b) * std::max(local.height, 0.0);
-    scaleX_ = solveScale(value, turn.a, local.width, fromHeight, scaleX_);
-    recompose();
+    double fromAcross = std::fabs((horizontal ? scaleY_ : scaleX_) * turn.b) * across;
+    return solveScale(value, turn.a, own, fromAcross, horizontal ? scaleX_ : scaleY_);
+}
+
+void DisplayObject::setWidth(double value) {
+    if (auto scale = scaleToSpan(value, true)) setScaleX(*scale);
 }
 
 void DisplayObject::setHeight(double value) {
-    Rectangle local = localBounds();
-    if (local.height <= 0) return;
-    Matrix turn = Matrix::fromTransform(1, 1, rotation_, 0, 0);
-    double fromWidth = std::fabs(scaleX_ * turn.b) * std::max(local.width, 0.0);
-    scaleY_ = solveScale(value, turn.a, local.height, fromWidth, scaleY_);
-    recompose();
+    if (auto scale = scaleToSpan(value, false)) setScaleY(*scale);
 }
 
 Stage* DisplayObject::stage() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,9 @@ private:
     friend class Symbol;
 
     Matrix concatenatedMatrix() const;
+    // The scale along one axis that makes the bounds span `value` on it, keeping
+    // the rotation and the other scale; none when there is nothing to scale.
+    std::optional<double> scaleToSpan(double value, bool horizontal) const;
     void setMatrixWhole(const Matrix& matrix);
     void recompose();
     // The timeline's writes: they never count as code having moved the object.

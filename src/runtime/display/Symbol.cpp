@@ -27,15 +27,15 @@ DisplayObjectPtr makeShape(const std::vector<VectorItem>& items) {
     return shape;
 }
 
-DisplayObjectPtr makeText(const Symbol::Text& spec) {
+DisplayObjectPtr makeText(const Symbol::Text& authored) {
     auto field = std::make_shared<TextField>();
-    field->setBoxSize(spec.width, spec.height);
-    field->setFontSize(spec.fontSize);
-    field->setTextColor(spec.color);
-    field->setAlign(spec.align);
-    field->setType(spec.type);
-    field->setSelectable(spec.selectable);
-    field->setText(spec.text);
+    field->setBoxSize(authored.width, authored.height);
+    field->setFontSize(authored.fontSize);
+    field->setTextColor(authored.color);
+    field->setAlign(authored.align);
+    field->setType(authored.type);
+    field->setSelectable(authored.selectable);
+    field->setText(authored.text);
     return field;
 }
 

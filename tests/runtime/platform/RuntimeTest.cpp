@@ -33,7 +33,7 @@ TEST(RuntimeTest, OneTickRunsClockInputPlayheadsEnterFrameScriptsThenRender) {
     rt::FrameScripts::add("Spinner", 2, [&](MovieClip&) { log.push_back("spinner script"); });
     rt::FrameScripts::add("Skin", 1, [&](MovieClip&) { log.push_back("skin script"); });
     std::vector<std::shared_ptr<MovieClip>> made;
-    auto frameListener = std::make_shared<rt::Sprite>();  // never on the stage
+    auto frameListener = std::make_shared<MovieClip>();  // never on the stage
     frameListener->addEventListener(Event::ENTER_FRAME, frameListener.get(), "frame", [&](Event&) {
         log.push_back("enterFrame on frame " + std::to_string(spinner->currentFrame()));
         made.push_back(fixtures::make<MovieClip>("Skin"));  // its frame-1 script runs in this tick's pass
