@@ -268,6 +268,7 @@ void Linker::readCommon(const Element& e, Symbol::Placement& p, bool itemChildre
     p.name = e.text("name");
     p.id = e.text("id");
     p.matrix = readMatrix(e);
+    if (!e.has("matrix")) p.parts = {e.number("scaleX", 1), e.number("scaleY", 1), e.number("rotation", 0)};
     p.alpha = e.number("alpha", 1);
     p.visible = e.flag("visible", true);
     for (const Element& c : e.children()) {

@@ -86,8 +86,15 @@ void DisplayObject::setMatrixWhole(const Matrix& m) {
     else rotation_ = 0;
 }
 
-void DisplayObject::applyPlacement(const Matrix& matrix, double alpha) {
-    if (!transformWrittenByCode_) setMatrixWhole(matrix);
+void DisplayObject::applyPlacement(const Matrix& matrix, const std::optional<ScaleRotation>& parts, double alpha) {
+    if (!transformWrittenByCode_) {
+        setMatrixWhole(matrix);
+        if (parts) {
+            scaleX_ = (*parts)[0];
+            scaleY_ = (*parts)[1];
+            rotation_ = (*parts)[2];
+        }
+    }
     if (!colorWrittenByCode_) colorTransform_.alphaMultiplier = alpha;
 }
 

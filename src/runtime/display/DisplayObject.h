@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,7 +111,9 @@ private:
     void setMatrixWhole(const Matrix& matrix);
     void recompose();
     // The timeline's writes: they never count as code having moved the object.
-    void applyPlacement(const Matrix& matrix, double alpha);
+    // Authored scale and rotation, when given, read back exactly as written.
+    using ScaleRotation = std::array<double, 3>;
+    void applyPlacement(const Matrix& matrix, const std::optional<ScaleRotation>& parts, double alpha);
 
     std::string name_;
     Matrix matrix_;

@@ -121,7 +121,7 @@ void MovieClip::enterFrame(int number) {
         if (match == previous.end()) continue;
         placed[i] = std::move(*match);
         isNew[i] = false;
-        placed[i]->applyPlacement(p.matrix, p.alpha);
+        placed[i]->applyPlacement(p.matrix, p.parts, p.alpha);
     }
     for (const DisplayObjectPtr& gone : previous)
         if (gone && gone->parent() == this) removeChild(gone.get());

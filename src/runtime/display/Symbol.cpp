@@ -50,7 +50,7 @@ DisplayObjectPtr Symbol::Placement::make() const {
         case Kind::Bitmap: object = std::make_shared<Bitmap>(bitmap, "auto", smoothing); break;
     }
     if (!name.empty()) object->setName(name);
-    object->applyPlacement(matrix, alpha);
+    object->applyPlacement(matrix, parts, alpha);
     object->setVisible(visible);
     for (const auto& [key, value] : props) object->setProp(key, value);
     object->placementKey_ = continuityKey();

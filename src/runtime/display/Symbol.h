@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
         std::string name;  // empty: the object gets an automatic name
         std::string id;    // continuity key of an unnamed child
         Matrix matrix;
+        // scaleX, scaleY and rotation when the matrix was authored from them.
+        std::optional<DisplayObject::ScaleRotation> parts;
         double alpha = 1;
         bool visible = true;
         std::map<std::string, std::string> props;

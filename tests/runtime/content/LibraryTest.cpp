@@ -15,7 +15,7 @@ using rt::LibraryError;
 
 TEST(LibraryTest, LoadsEverySymbolOfADirectoryAcrossFiles) {
     const Library& lib = fixtures::library();
-    EXPECT_EQ(lib.size(), 11u);
+    EXPECT_EQ(lib.size(), 12u);
     auto skin = lib.symbol("Skin");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->frames.size(), 3u);
@@ -66,6 +66,17 @@ TEST(LibraryTest, SpritesButtonsBitmapsAndExtraProperties) {
     EXPECT_EQ(locked->scaleX(), -1);
     EXPECT_EQ(locked->x(), 100);
 
+    auto layout = fixtures::make<rt::MovieClip>("Layout");
+    auto slope = layout->getChildByName("slope");
+    EXPECT_EQ(slope->rotation(), 30);  // authored parts read back as written
+    EXPECT_EQ(slope->scaleX(), 2);
+    slope->setRotation(0);
+    EXPECT_EQ(slope->width(), 200);
+    EXPECT_EQ(slope->height(), 20);
+    auto ledge = layout->getChildByName("ledge");
+    EXPECT_EQ(ledge->rotation(), 90);
+    EXPECT_EQ(ledge->transform().matrix(), rt::Matrix(0, 1, -1, 0, 50, 60));
+
     auto ok = fixtures::make<rt::SimpleButton>("OkBtn");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->width(), 40);
@@ -100,7 +111,7 @@ TEST(LibraryTest, BitmapsAreDecodedRelativeToTheirFileOrFailNamingFileAndPath) {
         ADD_FAILURE() << "loaded without a decoder";
     } catch (const LibraryError& e) {
         std::string message = e.what();
-        EXPECT_NE(message.find("screens.xml:40: cannot load the bitmap"), std::string::npos) << message;
+        EXPECT_NE(message.find("screens.xml:47: cannot load the bitmap"), std::string::npos) << message;
         EXPECT_NE(message.find("images/tile.png: no image decoder is installed"), std::string::npos) << message;
     }
     rt::ImageDecoder::install([](const std::string&) -> rt::BitmapDataPtr { throw std::runtime_error("bad CRC"); });
