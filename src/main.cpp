@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/core/Random.h"
 #include "runtime/platform/LaunchOptions.h"
+#include "runtime/platform/Runtime.h"
+#include "runtime/platform/headless/HeadlessBackend.h"
 
 int main(int argc, char** argv) {
     rt::LaunchOptions options;
@@ -18,6 +21,17 @@ int main(int argc, char** argv) {
         std::printf("%s", rt::LaunchOptions::usage().c_str());
         return 0;
     }
+    if (!options.headless) {
+        std::fprintf(stderr, "velkandrost: no window backend in this build yet; run with --headless\n");
+        return 1;
+    }
     if (options.seed) rt::Random::instance().seed(*options.seed);
-    return 0;
+    try {
+        rt::Runtime runtime;
+        rt::HeadlessBackend backend(options.frames);
+        return backend.run(runtime);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velkandrost: %s\n", e.what());
+        return 1;
+    }
 }

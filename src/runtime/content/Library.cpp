@@ -1,0 +1,447 @@
+#include "Library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "runtime/core/Number.h"
+#include "runtime/core/XmlNode.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/ImageDecoder.h"
+
+namespace rt {
+
+struct Library::Source {
+    std::string name;
+    std::string text;
+    std::string baseDirectory;
+};
+
+namespace {
+
+struct Document {
+    XmlSourceDocument xml;
+    std::string baseDirectory;
+};
+
+// One element of a library file, read with checks that name the file and line.
+class Element {
+public:
+    Element(const Document& doc, pugi::xml_node node) : doc_(&doc), node_(node) {}
+
+    std::string name() const { return node_.name(); }
+    const Document& document() const { return *doc_; }
+    std::string where() const { return doc_->xml.name + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug())); }
+    [[noreturn]] void fail(const std::string& reason) const { throw LibraryError(where() + ": " + reason); }
+
+    void allow(const std::vector<std::string_view>& names) const {
+        for (pugi::xml_attribute a : node_.attributes())
+            if (std::find(names.begin(), names.end(), a.name()) == names.end())
+                fail("<" + name() + "> has no attribute \"" + a.name() + "\"");
+    }
+    bool has(const char* attribute) const { return static_cast<bool>(node_.attribute(attribute)); }
+    std::string text(const char* attribute, const std::string& fallback = {}) const {
+        return has(attribute) ? node_.attribute(attribute).value() : fallback;
+    }
+    std::string required(const char* attribute) const {
+        std::string value = text(attribute);
+        if (value.empty()) fail("<" + name() + "> needs the attribute \"" + attribute + "\"");
+        return value;
+    }
+    double number(const char* attribute, double fallback) const {
+        if (!has(attribute)) return fallback;
+        double value = parseNumber(text(attribute));
+        if (!std::isfinite(value)) fail(std::string(attribute) + " is not a number: \"" + text(attribute) + "\"");
+        return value;
+    }
+    std::vector<double> numbers(const char* attribute) const {
+        std::string list = text(attribute);
+        std::replace(list.begin(), list.end(), ',', ' ');
+        std::istringstream in(list);
+        std::vector<double> values;
+        for (std::string word; in >> word;) {
+            double value = parseNumber(word);
+            if (!std::isfinite(value)) fail(std::string(attribute) + " holds a word that is not a number: \"" + word + "\"");
+            values.push_back(value);
+        }
+        return values;
+    }
+    bool flag(const char* attribute, bool fallback) const {
+        if (!has(attribute)) return fallback;
+        std::string value = text(attribute);
+        if (value != "true" && value != "false") fail(std::string(attribute) + " must be true or false");
+        return value == "true";
+    }
+    // "#RRGGBB" (opaque) or "#AARRGGBB", answered as ARGB.
+    std::uint32_t colour(const char* attribute) const {
+        std::string value = text(attribute);
+        bool hex = value.size() > 1 && value[0] == '#' &&
+                   value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (!hex || (value.size() != 7 && value.size() != 9))
+            fail(std::string(attribute) + " must be a colour #RRGGBB or #AARRGGBB, not \"" + value + "\"");
+        auto argb = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
+        return value.size() == 7 ? 0xFF000000u | argb : argb;
+    }
+    std::string content() const { return node_.child_value(); }
+    std::vector<Element> children() const {
+        std::vector<Element> out;
+        for (pugi::xml_node c : node_.children())
+            if (c.type() == pugi::node_element) out.emplace_back(*doc_, c);
+        return out;
+    }
+
+private:
+    const Document* doc_;
+    pugi::xml_node node_;
+};
+
+std::optional<Symbol::Base> nativeBase(std::string_view name) {
+    if (name == "MovieClip") return Symbol::Base::MovieClip;
+    if (name == "Sprite") return Symbol::Base::Sprite;
+    if (name == "SimpleButton") return Symbol::Base::SimpleButton;
+    if (name == "BitmapData") return Symbol::Base::BitmapData;
+    return std::nullopt;
+}
+
+VectorItem readItem(const Element& e) {
+    VectorItem item;
+    std::string tag = e.name();
+    if (tag == "polygon") {
+        e.allow({"points", "fill", "stroke", "strokeWidth"});
+        item.kind = VectorItem::Kind::Polygon;
+        std::vector<double> xy = e.numbers("points");
+        if (xy.size() < 6 || xy.size() % 2) e.fail("points must hold at least three x,y pairs");
+        for (std::size_t i = 0; i < xy.size(); i += 2) item.points.emplace_back(xy[i], xy[i + 1]);
+    } else if (tag == "rect" || tag == "ellipse") {
+        e.allow({"x", "y", "width", "height", "fill", "stroke", "strokeWidth"});
+        item.kind = tag == "rect" ? VectorItem::Kind::Rectangle : VectorItem::Kind::Ellipse;
+        if (!e.has("width") || !e.has("height")) e.fail("<" + tag + "> needs width and height");
+        item.box = Rectangle(e.number("x", 0), e.number("y", 0), e.number("width", 0), e.number("height", 0));
+    } else {
+        e.fail("<" + tag + "> is not a shape item (rect, ellipse, polygon)");
+    }
+    if (e.has("fill")) item.fill = e.colour("fill");
+    if (e.has("stroke")) item.stroke = e.colour("stroke");
+    item.strokeWidth = e.number("strokeWidth", 1);
+    return item;
+}
+
+Matrix readMatrix(const Element& e) {
+    if (!e.has("matrix"))
+        return Matrix::fromTransform(e.number("scaleX", 1), e.number("scaleY", 1), e.number("rotation", 0),
+                                     e.number("x", 0), e.number("y", 0));
+    for (const char* part : {"x", "y", "scaleX", "scaleY", "rotation"})
+        if (e.has(part)) e.fail(std::string("matrix cannot be combined with ") + part);
+    std::vector<double> m = e.numbers("matrix");
+    if (m.size() != 6) e.fail("matrix needs six numbers: a b c d tx ty");
+    return Matrix(m[0], m[1], m[2], m[3], m[4], m[5]);
+}
+
+TextField::Align readAlign(const Element& e) {
+    std::string value = e.text("align", "left");
+    if (value == "left") return TextField::Align::Left;
+    if (value == "center") return TextField::Align::Center;
+    if (value == "right") return TextField::Align::Right;
+    e.fail("align must be left, center or right");
+}
+
+TextField::Type readTextType(const Element& e) {
+    std::string value = e.text("type", "dynamic");
+    if (value == "dynamic") return TextField::Type::Dynamic;
+    if (value == "input") return TextField::Type::Input;
+    e.fail("type must be dynamic or input");
+}
+
+class Linker {
+public:
+    Linker() = default;
+    Linker(const Linker&) = delete;
+    Linker& operator=(const Linker&) = delete;
+    // A library that failed may hold symbols that place each other: break those cycles.
+    ~Linker() {
+        if (linked_) return;
+        for (auto& [name, d] : declared_) {
+            d.symbol->frames.clear();
+            d.symbol->baseSymbol.reset();
+        }
+    }
+
+    void declare(const Document& doc);
+    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> link();
+
+private:
+    struct Declared {
+        std::shared_ptr<Symbol> symbol;
+        Element element;
+        std::vector<std::pair<std::string, Element>> uses;  // placed symbols, for the containment check
+    };
+
+    void resolveBase(Declared& d);
+    void readFrames(Declared& d);
+    Symbol::Placement readPlacement(Declared& owner, const Element& e);
+    void readCommon(const Element& e, Symbol::Placement& p, bool itemChildren);
+    BitmapDataPtr bitmap(const Element& e);
+    void checkContainment(const std::string& name, std::vector<std::string>& path, std::set<std::string>& done);
+
+    std::map<std::string, Declared, std::less<>> declared_;
+    std::map<std::string, BitmapDataPtr> bitmaps_;
+    bool linked_ = false;
+};
+
+void Linker::declare(const Document& doc) {
+    Element root(doc, doc.xml.document_element());
+    if (root.name() != "library") root.fail("the root element must be <library>");
+    root.allow({});
+    for (const Element& e : root.children()) {
+        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not <" + e.name() + ">");
+        e.allow({"class", "base", "width", "height"});
+        std::string name = e.required("class");
+        auto [it, added] = declared_.try_emplace(name, Declared{std::make_shared<Symbol>(), e, {}});
+        if (!added) e.fail("symbol " + name + " is already declared at " + it->second.element.where());
+        it->second.symbol->className = name;
+        it->second.symbol->location = e.where();
+    }
+}
+
+void Linker::resolveBase(Declared& d) {
+    std::string baseName = d.element.text("base", "MovieClip");
+    if (auto native = nativeBase(baseName)) {
+        d.symbol->base = *native;
+        return;
+    }
+    std::vector<std::string> chain{d.symbol->className};
+    for (std::string next = baseName; !nativeBase(next);) {
+        auto found = declared_.find(next);
+        if (found == declared_.end()) d.element.fail("unknown base symbol " + next);
+        if (std::find(chain.begin(), chain.end(), next) != chain.end())
+            d.element.fail("symbol " + d.symbol->className + " has itself among its bases");
+        chain.push_back(next);
+        next = found->second.element.text("base", "MovieClip");
+        if (auto native = nativeBase(next)) d.symbol->base = *native;
+    }
+    d.symbol->baseSymbol = declared_.at(baseName).symbol;
+}
+
+void Linker::readFrames(Declared& d) {
+    Symbol& s = *d.symbol;
+    std::vector<Element> frames = d.element.children();
+    if (s.base == Symbol::Base::BitmapData) {
+        if (!frames.empty()) d.element.fail("a BitmapData symbol has no frames");
+        s.bitmapWidth = toInt(d.element.number("width", 0));
+        s.bitmapHeight = toInt(d.element.number("height", 0));
+        if (s.bitmapWidth < 1 || s.bitmapHeight < 1) d.element.fail("a BitmapData symbol needs a width and a height of at least 1");
+        return;
+    }
+    if (d.element.has("width") || d.element.has("height")) d.element.fail("only BitmapData symbols take width and height");
+    std::size_t maxFrames = s.base == Symbol::Base::Sprite ? 1 : s.base == Symbol::Base::SimpleButton ? 4 : SIZE_MAX;
+    if (frames.size() > maxFrames)
+        d.element.fail("a " + std::string(s.base == Symbol::Base::Sprite ? "Sprite" : "SimpleButton") +
+                       " symbol has at most " + std::to_string(maxFrames) + " frame(s)");
+    for (const Element& f : frames) {
+        if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not <" + f.name() + ">");
+        f.allow({"label", "stop"});
+        Symbol::Frame frame;
+        frame.label = f.text("label");
+        frame.stop = f.flag("stop", false);
+        bool labelTaken = std::any_of(s.frames.begin(), s.frames.end(),
+                                      [&](const Symbol::Frame& other) { return other.label == frame.label; });
+        if (!frame.label.empty() && labelTaken) f.fail("the label " + frame.label + " is used twice in " + s.className);
+        std::set<std::string> keys;
+        for (const Element& c : f.children()) {
+            frame.children.push_back(readPlacement(d, c));
+            std::string key = frame.children.back().continuityKey();
+            if (!key.empty() && !keys.insert(key).second)
+                c.fail("two children of one frame share the name or id \"" + key.substr(key.find('#') + 1) + "\"");
+        }
+        s.frames.push_back(std::move(frame));
+    }
+    if (s.frames.empty()) s.frames.emplace_back();
+}
+
+void Linker::readCommon(const Element& e, Symbol::Placement& p, bool itemChildren) {
+    p.name = e.text("name");
+    p.id = e.text("id");
+    p.matrix = readMatrix(e);
+    if (!e.has("matrix")) p.parts = {e.number("scaleX", 1), e.number("scaleY", 1), e.number("rotation", 0)};
+    p.alpha = e.number("alpha", 1);
+    p.visible = e.flag("visible", true);
+    for (const Element& c : e.children()) {
+        if (c.name() == "prop") {
+            c.allow({"name", "value"});
+            p.props[c.required("name")] = c.text("value");
+        } else if (itemChildren) {
+            p.items.push_back(readItem(c));
+        } else {
+            c.fail("<" + e.name() + "> holds only <prop> elements, not <" + c.name() + ">");
+        }
+    }
+}
+
+BitmapDataPtr Linker::bitmap(const Element& e) {
+    std::string src = e.required("src");
+    std::string path = (std::filesystem::path(e.document().baseDirectory) / src).lexically_normal().string();
+    auto cached = bitmaps_.find(path);
+    if (cached != bitmaps_.end()) return cached->second;
+    try {
+        return bitmaps_[path] = ImageDecoder::decode(path);
+    } catch (const std::exception& error) {
+        e.fail(std::string("cannot load the bitmap: ") + error.what());
+    }
+}
+
+// The attributes of every placed child, and those of one kind besides.
+std::vector<std::string_view> placementAttributes(std::vector<std::string_view> own) {
+    own.insert(own.end(), {"name", "id", "x", "y", "scaleX", "scaleY", "rotation", "matrix", "alpha", "visible"});
+    return own;
+}
+
+Symbol::Placement Linker::readPlacement(Declared& owner, const Element& e) {
+    Symbol::Placement p;
+    std::string tag = e.name();
+    if (tag == "rect" || tag == "ellipse" || tag == "polygon") {
+        p.kind = Symbol::Placement::Kind::Shape;
+        p.items.push_back(readItem(e));
+    } else if (tag == "shape") {
+        e.allow(placementAttributes({}));
+        p.kind = Symbol::Placement::Kind::Shape;
+        readCommon(e, p, true);
+    } else if (tag == "text") {
+        e.allow(placementAttributes({"width", "height", "size", "color", "align", "type", "selectable"}));
+        p.kind = Symbol::Placement::Kind::Text;
+        readCommon(e, p, false);
+        p.text.width = e.number("width", 100);
+        p.text.height = e.number("height", 100);
+        p.text.fontSize = e.number("size", 12);
+        p.text.color = e.has("color") ? e.colour("color") & 0xFFFFFFu : 0;
+        p.text.align = readAlign(e);
+        p.text.type = readTextType(e);
+        p.text.selectable = e.flag("selectable", true);
+        p.text.text = e.content();
+    } else if (tag == "bitmap") {
+        e.allow(placementAttributes({"src", "smoothing"}));
+        p.kind = Symbol::Placement::Kind::Bitmap;
+        readCommon(e, p, false);
+        p.smoothing = e.flag("smoothing", false);
+        p.bitmap = bitmap(e);
+    } else if (tag == "place") {
+        e.allow(placementAttributes({"symbol"}));
+        p.kind = Symbol::Placement::Kind::Instance;
+        readCommon(e, p, false);
+        std::string target = e.required("symbol");
+        auto found = declared_.find(target);
+        if (found == declared_.end()) e.fail("unknown symbol " + target);
+        if (found->second.symbol->base == Symbol::Base::BitmapData)
+            e.fail(target + " is a BitmapData symbol: show it through a <bitmap>");
+        p.symbol = found->second.symbol;
+        owner.uses.emplace_back(target, e);
+    } else {
+        e.fail("<" + tag + "> is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
+    }
+    return p;
+}
+
+void Linker::checkContainment(const std::string& name, std::vector<std::string>& path, std::set<std::string>& done) {
+    if (done.count(name)) return;
+    path.push_back(name);
+    for (const auto& [used, element] : declared_.at(name).uses) {
+        if (std::find(path.begin(), path.end(), used) != path.end()) {
+            std::string cycle;
+            for (const std::string& step : path) cycle += step + " > ";
+            element.fail("symbol " + used + " contains itself: " + cycle + used);
+        }
+        checkContainment(used, path, done);
+    }
+    path.pop_back();
+    done.insert(name);
+}
+
+std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link() {
+    for (auto& [name, d] : declared_) resolveBase(d);
+    for (auto& [name, d] : declared_) readFrames(d);
+    std::set<std::string> done;
+    std::vector<std::string> path;
+    for (const auto& [name, d] : declared_) checkContainment(name, path, done);
+    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols;
+    for (const auto& [name, d] : declared_) symbols.emplace(name, d.symbol);
+    linked_ = true;
+    return symbols;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LibraryError(path + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Library Library::load(const std::vector<Source>& sources) {
+    std::vector<std::unique_ptr<Document>> documents;
+    Linker linker;
+    for (const Source& source : sources) {
+        auto doc = std::make_unique<Document>();
+        doc->xml.name = source.name;
+        doc->xml.text = source.text;
+        doc->baseDirectory = source.baseDirectory;
+        pugi::xml_parse_result parsed = doc->xml.load_buffer(doc->xml.text.data(), doc->xml.text.size());
+        if (!parsed)
+            throw LibraryError(source.name + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) + ": " +
+                               parsed.description());
+        if (!doc->xml.document_element()) throw LibraryError(source.name + ":1: no root element");
+        linker.declare(*doc);
+        documents.push_back(std::move(doc));
+    }
+    Library library;
+    library.symbols_ = linker.link();
+    return library;
+}
+
+Library Library::parse(std::string_view text, const std::string& sourceName, const std::string& baseDirectory) {
+    return load({Source{sourceName, std::string(text), baseDirectory}});
+}
+
+Library Library::loadFiles(const std::vector<std::string>& files) {
+    std::vector<Source> sources;
+    for (const std::string& file : files)
+        sources.push_back({file, readFile(file), std::filesystem::path(file).parent_path().string()});
+    return load(sources);
+}
+
+Library Library::loadDirectories(const std::vector<std::string>& directories) {
+    std::vector<std::string> files;
+    for (const std::string& directory : directories) {
+        std::error_code error;
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml") found.push_back(entry.path().string());
+        if (error) throw LibraryError(directory + ": cannot be read as a library directory (" + error.message() + ")");
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return loadFiles(files);
+}
+
+std::shared_ptr<const Symbol> Library::symbol(std::string_view className) const {
+    auto it = symbols_.find(className);
+    return it == symbols_.end() ? nullptr : it->second;
+}
+
+void Library::define(ApplicationDomain& domain) const {
+    for (const auto& [name, symbol] : symbols_) {
+        domain.define(name, ClassDefinition{[symbol] { return symbol->instantiate(); },
+                                            [name](const Object& object) {
+                                                auto* d = dynamic_cast<const DisplayObject*>(&object);
+                                                return d && d->symbol() && d->symbol()->isA(name);
+                                            }});
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+#include "ImageDecoder.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+ImageDecoder::Function& installed() {
+    static ImageDecoder::Function decoder;
+    return decoder;
+}
+
+}  // namespace
+
+ImageDecoder::Function ImageDecoder::install(Function decoder) { return std::exchange(installed(), std::move(decoder)); }
+
+BitmapDataPtr ImageDecoder::decode(const std::string& path) {
+    if (!installed()) throw std::runtime_error(path + ": no image decoder is installed");
+    BitmapDataPtr data;
+    try {
+        data = installed()(path);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+    if (!data) throw std::runtime_error(path + ": the image could not be decoded");
+    return data;
+}
+
+}  // namespace rt

@@ -1,0 +1,102 @@
+#include "Runtime.h"
+
+#include <string_view>
+
+#include "runtime/display/FrameScripts.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/TouchEvent.h"
+
+namespace rt {
+
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+std::string_view eventTypeOf(Input::Kind kind) {
+    switch (kind) {
+        case Input::Kind::KeyDown: return KeyboardEvent::KEY_DOWN;
+        case Input::Kind::KeyUp: return KeyboardEvent::KEY_UP;
+        case Input::Kind::MouseDown: return MouseEvent::MOUSE_DOWN;
+        case Input::Kind::MouseUp: return MouseEvent::MOUSE_UP;
+        case Input::Kind::MouseMove: return MouseEvent::MOUSE_MOVE;
+        case Input::Kind::TouchBegin: return TouchEvent::TOUCH_BEGIN;
+        case Input::Kind::TouchMove: return TouchEvent::TOUCH_MOVE;
+        case Input::Kind::TouchEnd: return TouchEvent::TOUCH_END;
+        case Input::Kind::Activate: return Event::ACTIVATE;
+        case Input::Kind::Deactivate: return Event::DEACTIVATE;
+    }
+    return {};
+}
+
+// Without hit testing every pointer event lands on the stage; a release there
+// is also a click on it.
+void routeToStage(Stage& stage, const Input& in) {
+    std::string_view type = eventTypeOf(in.kind);
+    bool touch = in.kind == Input::Kind::TouchBegin || in.kind == Input::Kind::TouchMove ||
+                 in.kind == Input::Kind::TouchEnd;
+    if (touch) {
+        stage.dispatchEvent(TouchEvent(type, in.touchPointID, in.stageX, in.stageY, in.stageX, in.stageY));
+        return;
+    }
+    stage.dispatchEvent(MouseEvent(type, in.stageX, in.stageY, in.stageX, in.stageY));
+    if (in.kind == Input::Kind::MouseUp)
+        stage.dispatchEvent(MouseEvent(MouseEvent::CLICK, in.stageX, in.stageY, in.stageX, in.stageY));
+}
+
+}  // namespace
+
+Runtime::Runtime() : stage_(std::make_shared<Stage>()), pointerRouter_(routeToStage), previous_(currentRuntime) {
+    currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+    if (currentRuntime == this) currentRuntime = previous_;
+}
+
+Runtime* Runtime::current() { return currentRuntime; }
+
+void Runtime::tick() {
+    tickMilliseconds_ = 1000.0 / stage_->frameRate();
+    if (clock_) clock_(tickMilliseconds_);
+
+    std::vector<Input> input;
+    input.swap(input_);
+    for (const Input& in : input) deliver(in);
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(tasks_);
+    for (auto& task : tasks) task();
+
+    MovieClip::advancePlayheads();
+    Event enterFrame(Event::ENTER_FRAME);
+    EventDispatcher::broadcast(enterFrame);
+    FrameScripts::runPending();
+    if (render_) render_(*stage_);
+    ++tickCount_;
+}
+
+void Runtime::deliver(const Input& in) {
+    if (in.isKey()) {
+        deliverKey(in);
+    } else if (in.isPointer()) {
+        if (pointerRouter_) pointerRouter_(*stage_, in);
+    } else {
+        Event activation(eventTypeOf(in.kind));
+        EventDispatcher::broadcast(activation);
+    }
+}
+
+void Runtime::deliverKey(const Input& in) {
+    std::string_view type = eventTypeOf(in.kind);
+    // Key-down is cancelable so that a handler can keep the Back key from its default.
+    bool cancelable = in.kind == Input::Kind::KeyDown;
+    std::shared_ptr<DisplayObject> target = stage_->focus();
+    if (!target || target->stage() != stage_.get()) target = stage_;
+    target->dispatchEvent(KeyboardEvent(type, in.keyCode, in.charCode, in.shiftKey, in.altKey, true, cancelable));
+    if (auto application = application_.lock())
+        application->dispatchEvent(
+            KeyboardEvent(type, in.keyCode, in.charCode, in.shiftKey, in.altKey, false, cancelable));
+}
+
+}  // namespace rt

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "fixtures/FixtureLibrary.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+
+namespace {
+
+using rt::Library;
+using rt::LibraryError;
+
+TEST(LibraryTest, LoadsEverySymbolOfADirectoryAcrossFiles) {
+    const Library& lib = fixtures::library();
+    EXPECT_EQ(lib.size(), 12u);
+    auto skin = lib.symbol("Skin");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->frames.size(), 3u);
+    EXPECT_EQ(skin->location, fixtures::libraryDirectory() + "/screens.xml:4");
+    EXPECT_EQ(lib.symbol("Nothing"), nullptr);
+
+    auto tf = fixtures::make<rt::MovieClip>("Skin")->getChildByName<rt::TextField>("tf");
+    ASSERT_NE(tf, nullptr);
+    EXPECT_EQ(tf->textColor(), 0xFFCC00u);
+    EXPECT_EQ(tf->fontSize(), 18);
+    EXPECT_EQ(tf->align(), rt::TextField::Align::Center);
+    EXPECT_EQ(tf->y(), 30);
+    EXPECT_EQ(tf->boxWidth(), 120);
+}
+
+TEST(LibraryTest, DefinedSymbolsAreMadeByNameAndTestedAlongTheirDeclaredBases) {
+    rt::ApplicationDomain domain;
+    fixtures::library().define(domain);
+    domain.defineClass<rt::MovieClip>("flash.display.MovieClip");
+
+    auto lr = domain.make("Lr");
+    auto lr2 = domain.make("Lr2");
+    auto steep = domain.make("SteepLr");
+    ASSERT_NE(lr, nullptr);
+    EXPECT_NE(domain.make("Lr"), lr);
+    EXPECT_TRUE(domain.isInstance(lr.get(), "Lr"));
+    EXPECT_FALSE(domain.isInstance(lr2.get(), "Lr"));  // a sibling symbol
+    EXPECT_FALSE(domain.isInstance(lr.get(), "Lr2"));
+    EXPECT_TRUE(domain.isInstance(steep.get(), "Lr"));  // its declared base
+    EXPECT_TRUE(domain.isInstance(steep.get(), "SteepLr"));
+    EXPECT_FALSE(domain.isInstance(lr.get(), "SteepLr"));
+    EXPECT_TRUE(domain.isInstance(lr.get(), "flash.display.MovieClip"));  // the C++ class
+    EXPECT_FALSE(domain.isInstance(lr.get(), "Nowhere"));
+
+    auto skin = std::dynamic_pointer_cast<rt::MovieClip>(domain.make("Skin"));
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(skin->getChildByName("knob"), nullptr);  // frame 1 already built
+}
+
+TEST(LibraryTest, SpritesButtonsBitmapsAndExtraProperties) {
+    auto buttons = fixtures::make<rt::Sprite>("Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(buttons), nullptr);
+    ASSERT_EQ(buttons->numChildren(), 3);
+    EXPECT_EQ(buttons->getChildByName("__id17_")->propNumber("num"), 2);
+    auto locked = buttons->getChildByName("locked");
+    EXPECT_FALSE(locked->hasProp("num"));
+    EXPECT_EQ(locked->scaleX(), -1);
+    EXPECT_EQ(locked->x(), 100);
+
+    auto layout = fixtures::make<rt::MovieClip>("Layout");
+    auto slope = layout->getChildByName("slope");
+    EXPECT_EQ(slope->rotation(), 30);  // authored parts read back as written
+    EXPECT_EQ(slope->scaleX(), 2);
+    slope->setRotation(0);
+    EXPECT_EQ(slope->width(), 200);
+    EXPECT_EQ(slope->height(), 20);
+    auto ledge = layout->getChildByName("ledge");
+    EXPECT_EQ(ledge->rotation(), 90);
+    EXPECT_EQ(ledge->transform().matrix(), rt::Matrix(0, 1, -1, 0, 50, 60));
+
+    auto ok = fixtures::make<rt::SimpleButton>("OkBtn");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->width(), 40);
+    ok->setState(rt::SimpleButton::State::Over);
+    EXPECT_EQ(ok->width(), 44);
+    ok->setState(rt::SimpleButton::State::Down);
+    EXPECT_EQ(ok->width(), 40);
+
+    auto bmd = std::dynamic_pointer_cast<rt::BitmapData>(fixtures::library().symbol("ttlBmd")->instantiate());
+    ASSERT_NE(bmd, nullptr);
+    EXPECT_EQ(bmd->width(), 4);
+    EXPECT_EQ(bmd->getPixel32(3, 2), 0xFFFFFFFFu);
+
+    auto tile = fixtures::make<rt::MovieClip>("Tile");
+    auto pic = tile->getChildByName<rt::Bitmap>("pic");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->getBounds(tile.get()), rt::Rectangle(5, 6, 8, 4));
+    EXPECT_EQ(fixtures::make<rt::MovieClip>("Tile")->getChildByName<rt::Bitmap>("pic")->bitmapData(),
+              pic->bitmapData());  // decoded once, shared
+}
+
+TEST(LibraryTest, BitmapsAreDecodedRelativeToTheirFileOrFailNamingFileAndPath) {
+    {
+        fixtures::FakeImageDecoder decoder;
+        Library::loadDirectories({fixtures::libraryDirectory()});
+        ASSERT_EQ(decoder.paths.size(), 1u);
+        EXPECT_EQ(decoder.paths[0], fixtures::libraryDirectory() + "/images/tile.png");
+    }
+    auto previous = rt::ImageDecoder::install(nullptr);
+    try {
+        Library::loadDirectories({fixtures::libraryDirectory()});
+        ADD_FAILURE() << "loaded without a decoder";
+    } catch (const LibraryError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("screens.xml:47: cannot load the bitmap"), std::string::npos) << message;
+        EXPECT_NE(message.find("images/tile.png: no image decoder is installed"), std::string::npos) << message;
+    }
+    rt::ImageDecoder::install([](const std::string&) -> rt::BitmapDataPtr { throw std::runtime_error("bad CRC"); });
+    EXPECT_THROW(Library::loadDirectories({fixtures::libraryDirectory()}), LibraryError);
+    rt::ImageDecoder::install(previous);
+}
+
+TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
+    struct Case {
+        const char* xml;
+        const char* message;
+    } cases[] = {
+        {"<library>\n<symbol class='A'>\n</library>", "bad.xml:3: "},
+        {"<things/>", "bad.xml:1: the root element must be <library>"},
+        {"<library>\n<symbol/>\n</library>", "bad.xml:2: <symbol> needs the attribute \"class\""},
+        {"<library><symbol class='A'/>\n<symbol class='A'/></library>", "bad.xml:2: symbol A is already declared at bad.xml:1"},
+        {"<library><symbol class='A'><frame>\n<place symbol='B'/></frame></symbol></library>", "bad.xml:2: unknown symbol B"},
+        {"<library><symbol class='A'><frame>\n<rect x='1' width='2' height='3' colour='#fff'/></frame></symbol></library>",
+         "bad.xml:2: <rect> has no attribute \"colour\""},
+        {"<library><symbol class='A'><frame><rect width='2' height='3'\n fill='red'/></frame></symbol></library>",
+         "bad.xml:1: fill must be a colour"},
+        {"<library><symbol class='A'><frame><place symbol='A' x='zero'/></frame></symbol></library>",
+         "x is not a number"},
+        {"<library><symbol class='A'><frame><place symbol='B'/></frame></symbol>\n"
+         "<symbol class='B'><frame>\n<place symbol='A'/></frame></symbol></library>",
+         "bad.xml:3: symbol A contains itself: A > B > A"},
+        {"<library><symbol class='A' base='B'/><symbol class='B' base='A'/></library>", "has itself among its bases"},
+        {"<library><symbol class='A' base='Widget'/></library>", "unknown base symbol Widget"},
+        {"<library><symbol class='A' base='Sprite'><frame/><frame/></symbol></library>", "at most 1 frame"},
+        {"<library><symbol class='A'><frame label='x'/><frame label='x'/></symbol></library>", "label x is used twice"},
+        {"<library><symbol class='A'><frame><text name='t'/><text name='t'/></frame></symbol></library>",
+         "share the name or id \"t\""},
+        {"<library><symbol class='A'><frame><place symbol='A' matrix='1 0 0 1 0 0' x='3'/></frame></symbol></library>",
+         "matrix cannot be combined with x"},
+        {"<library><symbol class='B' base='BitmapData'/></library>", "needs a width and a height"},
+        {"<library><symbol class='B' base='BitmapData' width='2' height='2'/><symbol class='A'><frame>"
+         "<place symbol='B'/></frame></symbol></library>",
+         "B is a BitmapData symbol"},
+        {"<library><symbol class='A'><frame><polygon points='0,0 1,1'/></frame></symbol></library>",
+         "at least three x,y pairs"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Library::parse(c.xml, "bad.xml");
+            ADD_FAILURE() << "accepted: " << c.xml;
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Library::loadDirectories({"/nonexistent/library"}), LibraryError);
+}
+
+}  // namespace

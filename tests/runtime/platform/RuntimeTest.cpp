@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/FixtureLibrary.h"
+#include "runtime/display/FrameScripts.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/platform/Runtime.h"
+
+namespace {
+
+using rt::Event;
+using rt::Input;
+using rt::KeyboardEvent;
+using rt::MovieClip;
+using rt::Runtime;
+
+TEST(RuntimeTest, OneTickRunsClockInputPlayheadsEnterFrameScriptsThenRender) {
+    Runtime runtime;
+    std::vector<std::string> log;
+    runtime.setClockHook([&](double) { log.push_back("clock"); });
+    runtime.setRenderHook([&](rt::Stage&) { log.push_back("render"); });
+    auto stage = runtime.stage();
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "key", [&](KeyboardEvent& e) {
+        log.push_back("key " + std::to_string(e.keyCode()));
+        runtime.inject(Input::key(Input::Kind::KeyDown, 99));  // arrives during a tick: waits for the next
+    });
+    auto spinner = fixtures::make<MovieClip>("Spinner");
+    rt::FrameScripts::add("Spinner", 2, [&](MovieClip&) { log.push_back("spinner script"); });
+    rt::FrameScripts::add("Skin", 1, [&](MovieClip&) { log.push_back("skin script"); });
+    std::vector<std::shared_ptr<MovieClip>> made;
+    auto frameListener = std::make_shared<MovieClip>();  // never on the stage
+    frameListener->addEventListener(Event::ENTER_FRAME, frameListener.get(), "frame", [&](Event&) {
+        log.push_back("enterFrame on frame " + std::to_string(spinner->currentFrame()));
+        made.push_back(fixtures::make<MovieClip>("Skin"));  // its frame-1 script runs in this tick's pass
+        made.push_back(fixtures::make<MovieClip>("Skin"));
+        made.back()->gotoAndStop(2);
+    });
+
+    runtime.inject(Input::key(Input::Kind::KeyDown, 65));
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"clock", "key 65", "enterFrame on frame 2", "spinner script",
+                                             "skin script", "render"}));
+    log.clear();
+    frameListener.reset();
+    made.clear();  // their knobs would play into the Spinner's scripted frame
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"clock", "key 99", "render"}));
+    EXPECT_EQ(runtime.tickCount(), 2u);
+    rt::FrameScripts::remove("Spinner", 2);
+    rt::FrameScripts::remove("Skin", 1);
+}
+
+TEST(RuntimeTest, AFrameRateChangeTakesEffectFromTheNextTick) {
+    Runtime runtime;
+    std::vector<double> clock;
+    runtime.setClockHook([&](double ms) { clock.push_back(ms); });
+    auto stage = runtime.stage();
+    EXPECT_EQ(stage->frameRate(), 60);
+    stage->addEventListener(Event::ENTER_FRAME, stage.get(), "rate", [&](Event&) { stage->setFrameRate(24); });
+    runtime.tick();
+    EXPECT_DOUBLE_EQ(runtime.tickMilliseconds(), 1000.0 / 60);
+    runtime.tick();
+    EXPECT_EQ(clock, (std::vector<double>{1000.0 / 60, 1000.0 / 24}));
+    stage->removeEventListener(Event::ENTER_FRAME, stage.get(), "rate");
+}
+
+TEST(RuntimeTest, KeysGoToTheFocusAndBubbleToTheStageThenToTheApplication) {
+    Runtime runtime;
+    auto stage = runtime.stage();
+    auto screen = stage->addChild(std::make_shared<rt::Sprite>());
+    screen->setName("screen");
+    auto application = std::make_shared<rt::EventDispatcher>();
+    runtime.setApplication(application);
+    std::vector<std::string> log;
+    auto record = [&](const char* who) {
+        return [&log, who](KeyboardEvent& e) {
+            log.push_back(std::string(who) + "<" + e.targetAs<rt::DisplayObject>()->name() +
+                          (e.shiftKey() ? " shift" : "") + (e.cancelable() ? " cancelable" : ""));
+        };
+    };
+    screen->addEventListener(KeyboardEvent::KEY_DOWN, screen.get(), "s", record("screen"));
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "s", record("stage"));
+    application->addEventListener(KeyboardEvent::KEY_DOWN, application.get(), "a",
+                                  [&](KeyboardEvent& e) { log.push_back("app " + std::to_string(e.keyCode())); });
+    stage->setName("stage");
+
+    stage->setFocus(screen.get());
+    runtime.inject(Input::key(Input::Kind::KeyDown, 80, 80, true));
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"screen<screen shift cancelable", "stage<screen shift cancelable",
+                                             "app 80"}));
+
+    log.clear();
+    stage->removeChild(screen.get());  // a focus off the stage falls back to the stage
+    runtime.inject(Input::key(Input::Kind::KeyDown, 4));
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"stage<stage cancelable", "app 4"}));
+}
+
+TEST(RuntimeTest, ActivationReachesEveryListenerAndPointersGoToTheRouter) {
+    Runtime runtime;
+    std::vector<std::string> log;
+    auto application = std::make_shared<rt::EventDispatcher>();
+    application->addEventListener(Event::DEACTIVATE, application.get(), "d", [&](Event&) { log.push_back("off"); });
+    application->addEventListener(Event::ACTIVATE, application.get(), "a", [&](Event&) { log.push_back("on"); });
+    auto stage = runtime.stage();
+    for (auto type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK})
+        stage->addEventListener(type, stage.get(), "m", [&](rt::MouseEvent& e) {
+            log.push_back(e.type() + " " + std::to_string(static_cast<int>(e.stageX())));
+        });
+    runtime.post([&] { log.push_back("loaded"); });
+    runtime.inject(Input::activation(false));
+    runtime.inject(Input::activation(true));
+    runtime.inject(Input::pointer(Input::Kind::MouseDown, 10, 20));
+    runtime.inject(Input::pointer(Input::Kind::MouseUp, 12, 20));
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"off", "on", "mouseDown 10", "mouseUp 12", "click 12", "loaded"}));
+
+    log.clear();
+    runtime.setPointerRouter([&](rt::Stage&, const Input& in) { log.push_back("routed " + std::to_string(in.touchPointID)); });
+    runtime.inject(Input::pointer(Input::Kind::TouchBegin, 1, 1, 3));
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"routed 3"}));
+}
+
+TEST(RuntimeTest, TheCurrentRuntimeIsTheLastOneAlive) {
+    Runtime outer;
+    EXPECT_EQ(Runtime::current(), &outer);
+    {
+        Runtime inner;
+        EXPECT_EQ(Runtime::current(), &inner);
+        inner.quit(3);
+        EXPECT_TRUE(inner.quitRequested());
+        EXPECT_EQ(inner.exitStatus(), 3);
+    }
+    EXPECT_EQ(Runtime::current(), &outer);
+}
+
+}  // namespace
