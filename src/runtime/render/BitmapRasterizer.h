@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PixelTransform.h"
+#include "Surface.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/geom/Matrix.h"
+
+namespace rt {
+
+// Draws a bitmap through a matrix. Target pixel (i, j) takes the source at
+// inverse(matrix) × (i + 0.5, j + 0.5): nearest neighbour by default, bilinear
+// when smoothing is asked. Whole-pixel translations are exact copies. Only
+// target pixels whose centre maps inside the source are touched, and no read
+// ever leaves the source.
+class BitmapRasterizer {
+public:
+    static void draw(const Surface& target, const BitmapData& source, const Matrix& matrix,
+                     const PixelTransform& color, bool smoothing);
+
+private:
+    struct Source {
+        const std::uint32_t* pixels;
+        int width;
+        int height;
+    };
+
+    static void drawAxisAligned(const Surface& target, const Source& source, const Matrix& matrix,
+                                const PixelTransform& color, const IntRect& area);
+    static void drawAffine(const Surface& target, const Source& source, const Matrix& matrix,
+                           const PixelTransform& color, bool smoothing, const IntRect& area);
+};
+
+}  // namespace rt
