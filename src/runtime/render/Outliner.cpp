@@ -82,12 +82,15 @@ void Outliner::addRectangle(Path& path, const Matrix& m, const Rectangle& r, boo
 }
 
 void Outliner::addEllipse(Path& path, const Matrix& m, const Rectangle& box, int segments, bool hole) {
+    // Vertices slightly outside the curve give the polygon the ellipse's own area.
+    double step = 2 * std::numbers::pi / segments;
+    double areaKeeping = std::sqrt(step / std::sin(step));
     double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-    double rx = box.width / 2, ry = box.height / 2;
+    double rx = box.width / 2 * areaKeeping, ry = box.height / 2 * areaKeeping;
     double direction = hole ? -1 : 1;
     path.beginContour();
     for (int i = 0; i < segments; ++i) {
-        double angle = direction * 2 * std::numbers::pi * i / segments;
+        double angle = direction * step * i;
         path.add(m.transformPoint(Point(cx + rx * std::cos(angle), cy + ry * std::sin(angle))));
     }
 }
