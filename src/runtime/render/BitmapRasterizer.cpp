@@ -66,13 +66,118 @@ bool isFinite(const Matrix& m) {
            std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
-template <typename Sample>
-void blendSamples(std::uint32_t* dst, int n, const PixelTransform& color, Sample sample) {
-    if (color.isIdentity()) {
-        for (int k = 0; k < n; ++k) Compositor::blend(dst[k], sample(k));
-        return;
+struct Source {
+    const std::uint32_t* pixels;
+    int width;
+    int height;
+};
+
+// Samplers read the source pixels of a target span one after another.
+struct StepSampler {
+    const std::uint32_t* at;
+    int step;
+
+    std::uint32_t next() {
+        std::uint32_t pixel = *at;
+        at += step;
+        return pixel;
     }
-    for (int k = 0; k < n; ++k) Compositor::blend(dst[k], color.apply(sample(k)));
+};
+
+struct NearestSampler {
+    const Source& source;
+    std::int64_t u, v, du, dv;
+
+    std::uint32_t next() {
+        auto x = static_cast<std::ptrdiff_t>(u >> kFractionBits), y = static_cast<std::ptrdiff_t>(v >> kFractionBits);
+        u += du;
+        v += dv;
+        return source.pixels[y * source.width + x];
+    }
+};
+
+// Bilinear between the four nearest pixel centres, clamped at the edges.
+struct BilinearSampler {
+    const Source& source;
+    std::int64_t u, v, du, dv;
+
+    std::uint32_t next() {
+        std::int64_t su = u - kOne / 2, sv = v - kOne / 2;
+        u += du;
+        v += dv;
+        int x0 = static_cast<int>(su >> kFractionBits), y0 = static_cast<int>(sv >> kFractionBits);
+        auto fx = static_cast<std::uint32_t>((su >> 8) & 0xFF), fy = static_cast<std::uint32_t>((sv >> 8) & 0xFF);
+        int xa = std::clamp(x0, 0, source.width - 1), xb = std::clamp(x0 + 1, 0, source.width - 1);
+        const std::uint32_t* rowA = rowAt(y0), *rowB = rowAt(y0 + 1);
+        return Compositor::lerp(Compositor::lerp(rowA[xa], rowA[xb], fx), Compositor::lerp(rowB[xa], rowB[xb], fx), fy);
+    }
+
+    const std::uint32_t* rowAt(int y) const {
+        return source.pixels + static_cast<std::ptrdiff_t>(std::clamp(y, 0, source.height - 1)) * source.width;
+    }
+};
+
+// Samples n pixels into a scratch row, in chunks, and blends each chunk.
+template <typename Sampler>
+void blendSamples(std::uint32_t* dst, int n, const PixelTransform& color, Sampler sampler) {
+    constexpr int kChunk = 256;
+    std::uint32_t row[kChunk];
+    for (int start = 0; start < n; start += kChunk) {
+        int count = std::min(kChunk, n - start);
+        if (color.isIdentity())
+            for (int k = 0; k < count; ++k) row[k] = sampler.next();
+        else
+            for (int k = 0; k < count; ++k) row[k] = color.apply(sampler.next());
+        Compositor::blendRow(dst + start, row, count);
+    }
+}
+
+void drawAxisAligned(const Surface& target, const Source& source, const Matrix& matrix, const PixelTransform& color,
+                     const IntRect& area) {
+    AxisMap columns(matrix.a, matrix.tx);
+    AxisMap rows(matrix.d, matrix.ty);
+    int left = area.left, right = area.right, top = area.top, bottom = area.bottom;
+    columns.clip(left, right, source.width);
+    rows.clip(top, bottom, source.height);
+    int n = right - left;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* src =
+            source.pixels + static_cast<std::ptrdiff_t>(rows.at(y)) * source.width + columns.at(left);
+        std::uint32_t* dst = target.row(y) + left;
+        if (!color.isIdentity())
+            blendSamples(dst, n, color, StepSampler{src, columns.step});
+        else if (columns.step > 0)
+            Compositor::blendRow(dst, src, n);
+        else
+            Compositor::blendRowMirrored(dst, src, n);
+    }
+}
+
+void drawAffine(const Surface& target, const Source& source, const Matrix& matrix, const PixelTransform& color,
+                bool smoothing, const IntRect& area) {
+    Matrix inverse = matrix;
+    if (!inverse.invert()) return;
+    if (std::fabs(inverse.a) > kMaxInverseScale || std::fabs(inverse.b) > kMaxInverseScale) return;
+    const std::int64_t du = std::llround(inverse.a * kOne);
+    const std::int64_t dv = std::llround(inverse.b * kOne);
+    const std::int64_t widthLimit = std::int64_t{source.width} << kFractionBits;
+    const std::int64_t heightLimit = std::int64_t{source.height} << kFractionBits;
+    for (int y = area.top; y < area.bottom; ++y) {
+        Point start = inverse.transformPoint(Point(area.left + 0.5, y + 0.5));
+        if (std::fabs(start.x) > kMaxSourceCoordinate || std::fabs(start.y) > kMaxSourceCoordinate) continue;
+        std::int64_t u = std::llround(start.x * kOne);
+        std::int64_t v = std::llround(start.y * kOne);
+        Range inside = stepsInside(v, dv, heightLimit, stepsInside(u, du, widthLimit, Range{0, area.width()}));
+        if (inside.first >= inside.last) continue;
+        u += du * inside.first;
+        v += dv * inside.first;
+        std::uint32_t* dst = target.row(y) + area.left + inside.first;
+        auto n = static_cast<int>(inside.last - inside.first);
+        if (smoothing)
+            blendSamples(dst, n, color, BilinearSampler{source, u, v, du, dv});
+        else
+            blendSamples(dst, n, color, NearestSampler{source, u, v, du, dv});
+    }
 }
 
 }  // namespace
@@ -84,75 +189,10 @@ void BitmapRasterizer::draw(const Surface& target, const BitmapData& bitmap, con
     IntRect area =
         IntRect::covering(matrix.transformRect(Rectangle(0, 0, source.width, source.height))).intersect(target.clip);
     if (area.isEmpty()) return;
-    if (isUnitAxisAligned(matrix) && (!smoothing || hasWholeTranslation(matrix))) {
+    if (isUnitAxisAligned(matrix) && (!smoothing || hasWholeTranslation(matrix)))
         drawAxisAligned(target, source, matrix, color, area);
-        return;
-    }
-    drawAffine(target, source, matrix, color, smoothing, area);
-}
-
-void BitmapRasterizer::drawAxisAligned(const Surface& target, const Source& source, const Matrix& matrix,
-                                       const PixelTransform& color, const IntRect& area) {
-    AxisMap columns(matrix.a, matrix.tx);
-    AxisMap rows(matrix.d, matrix.ty);
-    int left = area.left, right = area.right, top = area.top, bottom = area.bottom;
-    columns.clip(left, right, source.width);
-    rows.clip(top, bottom, source.height);
-    int n = right - left;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* src = source.pixels + static_cast<std::ptrdiff_t>(rows.at(y)) * source.width + columns.at(left);
-        std::uint32_t* dst = target.row(y) + left;
-        if (!color.isIdentity())
-            blendSamples(dst, n, color, [src, step = columns.step](int k) { return src[k * step]; });
-        else if (columns.step > 0)
-            Compositor::blendRow(dst, src, n);
-        else
-            Compositor::blendRowMirrored(dst, src, n);
-    }
-}
-
-void BitmapRasterizer::drawAffine(const Surface& target, const Source& source, const Matrix& matrix,
-                                  const PixelTransform& color, bool smoothing, const IntRect& area) {
-    Matrix inverse = matrix;
-    if (!inverse.invert()) return;
-    if (std::fabs(inverse.a) > kMaxInverseScale || std::fabs(inverse.b) > kMaxInverseScale) return;
-    const std::int64_t du = std::llround(inverse.a * kOne);
-    const std::int64_t dv = std::llround(inverse.b * kOne);
-    const std::int64_t widthLimit = std::int64_t{source.width} << kFractionBits;
-    const std::int64_t heightLimit = std::int64_t{source.height} << kFractionBits;
-    const int maxX = source.width - 1, maxY = source.height - 1;
-    const double cx = area.left + 0.5;
-    for (int y = area.top; y < area.bottom; ++y) {
-        Point start = inverse.transformPoint(Point(cx, y + 0.5));
-        if (std::fabs(start.x) > kMaxSourceCoordinate || std::fabs(start.y) > kMaxSourceCoordinate) continue;
-        std::int64_t u = std::llround(start.x * kOne);
-        std::int64_t v = std::llround(start.y * kOne);
-        Range r = stepsInside(u, du, widthLimit, Range{0, area.width()});
-        r = stepsInside(v, dv, heightLimit, r);
-        if (r.first >= r.last) continue;
-        u += du * r.first;
-        v += dv * r.first;
-        std::uint32_t* dst = target.row(y) + area.left + r.first;
-        int n = static_cast<int>(r.last - r.first);
-        if (!smoothing) {
-            blendSamples(dst, n, color, [&](int k) {
-                auto sx = static_cast<std::ptrdiff_t>((u + du * k) >> kFractionBits);
-                auto sy = static_cast<std::ptrdiff_t>((v + dv * k) >> kFractionBits);
-                return source.pixels[sy * source.width + sx];
-            });
-            continue;
-        }
-        blendSamples(dst, n, color, [&](int k) {
-            // Bilinear between the four nearest pixel centres, clamped at the edges.
-            std::int64_t su = u + du * k - kOne / 2, sv = v + dv * k - kOne / 2;
-            int x0 = static_cast<int>(su >> kFractionBits), y0 = static_cast<int>(sv >> kFractionBits);
-            auto fx = static_cast<std::uint32_t>((su >> 8) & 0xFF), fy = static_cast<std::uint32_t>((sv >> 8) & 0xFF);
-            int xa = std::clamp(x0, 0, maxX), xb = std::clamp(x0 + 1, 0, maxX);
-            const std::uint32_t* rowA = source.pixels + static_cast<std::ptrdiff_t>(std::clamp(y0, 0, maxY)) * source.width;
-            const std::uint32_t* rowB = source.pixels + static_cast<std::ptrdiff_t>(std::clamp(y0 + 1, 0, maxY)) * source.width;
-            return Compositor::lerp(Compositor::lerp(rowA[xa], rowA[xb], fx), Compositor::lerp(rowB[xa], rowB[xb], fx), fy);
-        });
-    }
+    else
+        drawAffine(target, source, matrix, color, smoothing, area);
 }
 
 }  // namespace rt

@@ -16,18 +16,6 @@ class BitmapRasterizer {
 public:
     static void draw(const Surface& target, const BitmapData& source, const Matrix& matrix,
                      const PixelTransform& color, bool smoothing);
-
-private:
-    struct Source {
-        const std::uint32_t* pixels;
-        int width;
-        int height;
-    };
-
-    static void drawAxisAligned(const Surface& target, const Source& source, const Matrix& matrix,
-                                const PixelTransform& color, const IntRect& area);
-    static void drawAffine(const Surface& target, const Source& source, const Matrix& matrix,
-                           const PixelTransform& color, bool smoothing, const IntRect& area);
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 
 #include "PixelGrid.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/Compositor.h"
 
 namespace {
 
@@ -61,6 +62,33 @@ TEST(CanvasBitmapTest, MatchesPointSamplingForAnyMatrixAndStaysInsideTheTarget) 
                 auto u = static_cast<int>(std::floor(p.x)), v = static_cast<int>(std::floor(p.y));
                 std::uint32_t expected = (u >= 0 && u < 7 && v >= 0 && v < 5) ? source->getPixel32(u, v) : 0;
                 ASSERT_EQ(target.getPixel32(x, y), expected) << "at " << x << "," << y << " matrix a=" << m.a;
+            }
+    }
+}
+
+// Rows long enough for the wide blending loops, with runs of opaque,
+// transparent and translucent pixels, must blend as pixel-by-pixel source-over.
+TEST(CanvasBitmapTest, LongRowsBlendLikeSinglePixelsForwardAndMirrored) {
+    constexpr int kWidth = 37;
+    auto source = std::make_shared<rt::BitmapData>(kWidth, 2, true, 0);
+    auto background = std::make_shared<rt::BitmapData>(kWidth, 2, true, 0);
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < 2; ++y) {
+            std::uint32_t alpha = (x / 8) % 3 == 0 ? 0xFF : (x / 8) % 3 == 1 ? 0 : static_cast<std::uint32_t>(x * 7);
+            source->setPixel32(x, y, (alpha << 24) | static_cast<std::uint32_t>(x * 0x030507 + y));
+            background->setPixel32(x, y, static_cast<std::uint32_t>(0x80000000u + x * 0x01020304u));
+        }
+    for (double mirror : {1.0, -1.0}) {
+        rt::BitmapData target(kWidth, 2, true, 0);
+        rt::Canvas canvas(target);
+        canvas.drawBitmap(*background, rt::DrawState());
+        canvas.drawBitmap(*source, rt::DrawState(rt::Matrix(mirror, 0, 0, 1, mirror < 0 ? kWidth : 0, 0)));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                std::uint32_t expected = background->pixels()[y * kWidth + x];
+                int from = mirror < 0 ? kWidth - 1 - x : x;
+                rt::Compositor::blend(expected, source->pixels()[y * kWidth + from]);
+                ASSERT_EQ(target.pixels()[y * kWidth + x], expected) << "mirror " << mirror << " at " << x;
             }
     }
 }

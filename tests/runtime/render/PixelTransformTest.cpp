@@ -33,6 +33,17 @@ TEST(PixelTransformTest, TransformsStraightColourThenPremultiplies) {
     }
 }
 
+TEST(PixelTransformTest, ConvertsLikeTheBitmapStorageForEveryAlpha) {
+    rt::PixelTransform keeps(rt::ColorTransform(1 + 1e-9, 1, 1, 1));  // the full path, changing nothing
+    for (std::uint32_t a = 0; a < 256; ++a)
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            std::uint32_t straight = (a << 24) | (c << 16) | ((255 - c) << 8) | (c / 3);
+            std::uint32_t stored = pm(straight);
+            ASSERT_EQ(keeps.applyStraight(straight), stored) << std::hex << straight;
+            ASSERT_EQ(keeps.apply(stored), pm(rt::BitmapData::unpremultiply(stored))) << std::hex << stored;
+        }
+}
+
 TEST(PixelTransformTest, KnowsWhenNothingCanShow) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(rt::PixelTransform(rt::ColorTransform(1, 1, 1, 0)).isInvisible());
