@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,42 @@ TEST(CanvasBitmapTest, ClipRectangleLimitsEveryPrimitive) {
     EXPECT_EQ(render_test::inkBounds(target), (rt::IntRect{2, 1, 5, 6}));
     EXPECT_EQ(target.getPixel32(2, 1), A);
     EXPECT_EQ(target.getPixel32(4, 5), B);
+}
+
+// Under the sanitizers this also shows that no draw reads or writes outside its bitmaps.
+TEST(CanvasBitmapTest, RandomDrawsNeverTouchPixelsOutsideTheClip) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    auto source = sixPixels();
+    auto wide = std::make_shared<rt::BitmapData>(19, 11, true, 0x80FF8040);
+    rt::BitmapData target(16, 12, true, 0xFF223344);
+    rt::Canvas canvas(target, rt::Rectangle(3, 2, 9, 7));
+    rt::VectorItem shape;
+    shape.kind = rt::VectorItem::Kind::Ellipse;
+    shape.box = rt::Rectangle(-2, -1, 5, 3);
+    shape.fill = 0xC0FF0000;
+    shape.stroke = 0xFF00FF00;
+    shape.strokeWidth = 1.5;
+    rt::TextBlock text;
+    text.text = "1:2 $\u221E";
+    for (int i = 0; i < 600; ++i) {
+        double scale = std::pow(10.0, unit(random) * (i % 50 == 0 ? 7 : 1));
+        rt::Matrix m = rt::Matrix::fromTransform(scale, scale * (unit(random) > 0 ? 1 : -1), unit(random) * 180,
+                                                 unit(random) * 20 + 8, unit(random) * 20 + 6);
+        rt::DrawState state(m, rt::ColorTransform(1, unit(random) + 1, 1, 1, unit(random) * 50, 0, 0, 0), 0.7);
+        switch (i % 4) {
+            case 0: canvas.drawBitmap(*source, state, i % 8 == 0); break;
+            case 1: canvas.drawBitmap(*wide, state, i % 8 == 1); break;
+            case 2: canvas.setAntiAlias(i % 8 == 2); canvas.drawVector(shape, state); break;
+            default: canvas.drawText(text, state); break;
+        }
+    }
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (x < 3 || x >= 12 || y < 2 || y >= 9) {
+                ASSERT_EQ(target.getPixel32(x, y), 0xFF223344u) << x << "," << y;
+            }
+    EXPECT_NE(render_test::inkBounds(target, 0xFF223344), (rt::IntRect{16, 12, 0, 0}));
 }
 
 TEST(CanvasBitmapTest, SmoothingBlendsNeighboursOnlyWhenAskedAndOffWholePixels) {
