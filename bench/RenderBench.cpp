@@ -159,24 +159,24 @@ void renderFrame(const Scene& scene, rt::Canvas& canvas, Sample& sample) {
 }
 
 // memcpy of as many pixels as a frame draws, into a framebuffer-sized buffer,
-// in pieces as large as the scene's draws. The pieces come either all from one
+// in runs as large as the scene's draws. The runs come either all from one
 // buffer, which stays in cache, or each from the scene bitmap it stands for.
 class PixelCopier {
 public:
-    struct Piece {
+    struct Run {
         const std::uint32_t* source;
         std::size_t pixels;
     };
 
-    explicit PixelCopier(std::vector<Piece> pieces) : pieces_(std::move(pieces)), target_(kFramePixels, 0) {}
+    explicit PixelCopier(std::vector<Run> runs) : runs_(std::move(runs)), target_(kFramePixels, 0) {}
 
     double timeOne() {
         auto start = Clock::now();
         std::size_t offset = 0;
-        for (const Piece& piece : pieces_) {
-            if (offset + piece.pixels > kFramePixels) offset = 0;
-            std::memcpy(target_.data() + offset, piece.source, piece.pixels * sizeof(std::uint32_t));
-            offset += piece.pixels;
+        for (const Run& run : runs_) {
+            if (offset + run.pixels > kFramePixels) offset = 0;
+            std::memcpy(target_.data() + offset, run.source, run.pixels * sizeof(std::uint32_t));
+            offset += run.pixels;
         }
         double seconds = secondsSince(start);
         checksum_ += target_[checksum_ % kFramePixels];  // keeps the copies observable
@@ -186,30 +186,30 @@ public:
     static constexpr std::size_t kFramePixels = static_cast<std::size_t>(kWidth) * kHeight;
 
 private:
-    std::vector<Piece> pieces_;
+    std::vector<Run> runs_;
     std::vector<std::uint32_t> target_;
     std::size_t checksum_ = 0;
 };
 
-std::vector<PixelCopier::Piece> scenePieces(const Scene& scene) {
-    std::vector<PixelCopier::Piece> pieces;
+std::vector<PixelCopier::Run> sceneRuns(const Scene& scene) {
+    std::vector<PixelCopier::Run> runs;
     const std::uint32_t* backdrop = scene.backdrop->pixels();
-    pieces.push_back({backdrop, PixelCopier::kFramePixels});
-    for (std::size_t i = 0; i < scene.tiles.size(); ++i) pieces.push_back({scene.tiles[i]->pixels(), scene.tileVisible[i]});
-    for (const Sprite& sprite : scene.sprites) pieces.push_back({sprite.image->pixels(), static_cast<std::size_t>(sprite.area)});
+    runs.push_back({backdrop, PixelCopier::kFramePixels});
+    for (std::size_t i = 0; i < scene.tiles.size(); ++i) runs.push_back({scene.tiles[i]->pixels(), scene.tileVisible[i]});
+    for (const Sprite& sprite : scene.sprites) runs.push_back({sprite.image->pixels(), static_cast<std::size_t>(sprite.area)});
     for (const TextItem& text : scene.texts)
-        pieces.push_back({backdrop, static_cast<std::size_t>(text.block.width * text.block.height)});
-    return pieces;
+        runs.push_back({backdrop, static_cast<std::size_t>(text.block.width * text.block.height)});
+    return runs;
 }
 
-std::vector<PixelCopier::Piece> oneBufferPieces(const std::vector<PixelCopier::Piece>& scene,
-                                                const std::vector<std::uint32_t>& buffer) {
-    std::vector<PixelCopier::Piece> pieces;
-    for (const PixelCopier::Piece& piece : scene) pieces.push_back({buffer.data(), piece.pixels});
-    return pieces;
+std::vector<PixelCopier::Run> oneBufferRuns(const std::vector<PixelCopier::Run>& scene,
+                                            const std::vector<std::uint32_t>& buffer) {
+    std::vector<PixelCopier::Run> runs;
+    for (const PixelCopier::Run& run : scene) runs.push_back({buffer.data(), run.pixels});
+    return runs;
 }
 
-double median(std::vector<Sample>& samples, double (*field)(const Sample&)) {
+double median(const std::vector<Sample>& samples, double (*field)(const Sample&)) {
     std::vector<double> values;
     for (const Sample& s : samples) values.push_back(field(s));
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -223,9 +223,9 @@ int main(int argc, char** argv) {
     Scene scene = buildScene();
     rt::BitmapData framebuffer(kWidth, kHeight, false, 0xFF000000);
     rt::Canvas canvas(framebuffer);
-    std::vector<PixelCopier::Piece> pieces = scenePieces(scene);
+    std::vector<PixelCopier::Run> runs = sceneRuns(scene);
     std::vector<std::uint32_t> hotBuffer(PixelCopier::kFramePixels, 0xFF336699u);
-    PixelCopier fromScene(pieces), fromOneBuffer(oneBufferPieces(pieces, hotBuffer));
+    PixelCopier fromScene(runs), fromOneBuffer(oneBufferRuns(runs, hotBuffer));
     // Frames and copies alternate, so both see the same machine load.
     std::vector<Sample> samples(static_cast<std::size_t>(frames));
     for (int f = -kWarmUpFrames; f < frames; ++f) {
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
                 median(samples, [](const Sample& s) { return s.background; }) * 1e3,
                 median(samples, [](const Sample& s) { return s.sprites; }) * 1e3,
                 median(samples, [](const Sample& s) { return s.texts; }) * 1e3);
-    std::printf("memcpy of the same number of pixels, piece by piece:\n");
+    std::printf("memcpy of the same number of pixels, run by run:\n");
     std::printf("  from the scene's own bitmaps: %8.3f ms  ratio %5.2f\n", copyScene * 1e3, frame / copyScene);
     std::printf("  all from one cached buffer:   %8.3f ms  ratio %5.2f\n", copyOneBuffer * 1e3, frame / copyOneBuffer);
     return 0;

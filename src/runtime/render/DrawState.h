@@ -5,7 +5,7 @@
 
 namespace rt {
 
-// How a piece of content reaches the target: its matrix into target space and
+// How content reaches the target: its matrix into target space and
 // the colour transform of its whole subtree, with every object alpha folded
 // into the alpha multiplier.
 struct DrawState {

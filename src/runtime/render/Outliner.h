@@ -10,7 +10,7 @@ namespace rt {
 
 // Turns vector items into closed outlines in target space. Every contour that
 // adds area turns the same way and every hole turns the other way, so the
-// non-zero rule fills the union of the pieces. Curves are flattened finely
+// non-zero rule fills the union of the parts. Curves are flattened finely
 // enough for their size on the target.
 class Outliner {
 public:
