@@ -94,5 +94,4 @@ std::uint32_t PixelTransform::applyStraight(std::uint32_t argb) const {
     return kind_ == Kind::AlphaFade ? Compositor::scale(premultiplied, fade_) : premultiplied;
 }
 
-
 }  // namespace rt
