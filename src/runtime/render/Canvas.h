@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "DrawState.h"
+#include "Font.h"
+#include "Path.h"
+#include "PolygonRasterizer.h"
+#include "TextBlock.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/VectorItem.h"
+
+namespace rt {
+
+// Draws into one target bitmap, optionally only inside a clip rectangle given
+// in target pixels. Every primitive takes a DrawState: the matrix into target
+// space and the colour transform with the alpha folded in.
+//
+// A disposed target or source throws DisposedBitmapError, whether it was
+// disposed before the canvas was made or between two draws.
+class Canvas {
+public:
+    explicit Canvas(BitmapData& target, const std::optional<Rectangle>& clip = std::nullopt);
+
+    // Vector edges are anti-aliased unless this is turned off; whole-pixel
+    // axis-aligned rectangles come out exact either way.
+    void setAntiAlias(bool on) { antiAlias_ = on; }
+    bool antiAlias() const { return antiAlias_; }
+
+    // The fill, then the stroke over it.
+    void drawVector(const VectorItem& item, const DrawState& state);
+    // Nearest neighbour unless `smoothing`, which samples bilinearly.
+    void drawBitmap(const BitmapData& source, const DrawState& state, bool smoothing = false);
+    void drawText(const TextBlock& block, const DrawState& state, Font& font = Font::defaultFont());
+
+private:
+    Surface surface() const;
+    void fillPath(std::uint32_t color);
+
+    BitmapData& target_;
+    IntRect clip_;
+    bool antiAlias_ = true;
+    Path path_;
+    PolygonRasterizer polygons_;
+};
+
+}  // namespace rt

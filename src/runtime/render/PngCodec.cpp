@@ -1,0 +1,57 @@
+#include "PngCodec.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+constexpr int kChannels = 4;  // RGBA in memory order
+
+struct StbiFree {
+    void operator()(unsigned char* p) const { stbi_image_free(p); }
+};
+
+std::uint32_t argbFromRgba(const unsigned char* rgba) {
+    return (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) | (std::uint32_t{rgba[1]} << 8) | rgba[2];
+}
+
+void rgbaFromArgb(std::uint32_t argb, unsigned char* rgba) {
+    rgba[0] = static_cast<unsigned char>(argb >> 16);
+    rgba[1] = static_cast<unsigned char>(argb >> 8);
+    rgba[2] = static_cast<unsigned char>(argb);
+    rgba[3] = static_cast<unsigned char>(argb >> 24);
+}
+
+}  // namespace
+
+BitmapDataPtr PngCodec::read(const std::string& path) {
+    int width = 0, height = 0, channelsInFile = 0;
+    std::unique_ptr<unsigned char, StbiFree> rgba(stbi_load(path.c_str(), &width, &height, &channelsInFile, kChannels));
+    if (!rgba) {
+        const char* reason = stbi_failure_reason();
+        throw PngError("cannot read PNG \"" + path + "\": " + (reason ? reason : "unknown error"));
+    }
+    auto bitmap = std::make_shared<BitmapData>(width, height, true, 0);
+    std::uint32_t* pixels = bitmap->pixels();
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = BitmapData::premultiply(argbFromRgba(rgba.get() + i * kChannels));
+    return bitmap;
+}
+
+void PngCodec::write(const BitmapData& bitmap, const std::string& path) {
+    int width = bitmap.width(), height = bitmap.height();
+    if (width == 0 || height == 0) throw PngError("cannot write PNG \"" + path + "\": the bitmap is empty");
+    const std::uint32_t* pixels = bitmap.pixels();
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    std::vector<unsigned char> rgba(count * kChannels);
+    for (std::size_t i = 0; i < count; ++i) rgbaFromArgb(BitmapData::unpremultiply(pixels[i]), &rgba[i * kChannels]);
+    if (stbi_write_png(path.c_str(), width, height, kChannels, rgba.data(), width * kChannels) == 0)
+        throw PngError("cannot write PNG \"" + path + "\"");
+}
+
+}  // namespace rt

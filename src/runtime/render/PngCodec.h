@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "runtime/display/BitmapData.h"
+
+namespace rt {
+
+// Why a PNG could not be read or written; the message names the file.
+class PngError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// PNG files to and from bitmaps. Failures throw PngError; nothing is
+// returned half made.
+class PngCodec {
+public:
+    // A new transparent bitmap holding the image.
+    static BitmapDataPtr read(const std::string& path);
+    // Straight ARGB as stored by the bitmap: an opaque bitmap writes full alpha.
+    static void write(const BitmapData& bitmap, const std::string& path);
+};
+
+}  // namespace rt
