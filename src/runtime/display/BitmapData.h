@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "runtime/core/Object.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
 #include "runtime/geom/Rectangle.h"
 
 namespace rt {
+
+class DisplayObject;
 
 class DisposedBitmapError : public std::logic_error {
 public:
@@ -32,6 +36,11 @@ public:
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
     void fillRect(const Rectangle& area, std::uint32_t argb);
+    // Draws the source's subtree in the source's own coordinates, placed by
+    // `matrix` (the source's own transform is not applied), optionally tinted
+    // and clipped to `clipRect` (in this bitmap's pixels).
+    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
+              const ColorTransform* colorTransform = nullptr, const Rectangle* clipRect = nullptr);
 
     void dispose();
     bool disposed() const { return disposed_; }

@@ -1,0 +1,14 @@
+#include "StageRenderer.h"
+
+namespace rt {
+
+StageRenderer::StageRenderer()
+    : framebuffer_(std::make_shared<BitmapData>(Stage::WIDTH, Stage::HEIGHT, false, 0xFF000000)),
+      renderer_(*framebuffer_) {}
+
+void StageRenderer::render(const Stage& stage) {
+    framebuffer_->fillRect(framebuffer_->rect(), 0xFF000000);
+    renderer_.drawTree(stage, DrawState());
+}
+
+}  // namespace rt
