@@ -17,8 +17,8 @@ namespace contentgen {
 namespace {
 
 // Music is balanced by loudness: this level, unless its peak would pass kMusicPeak.
-constexpr double kMusicRms = 0.11;
-constexpr double kMusicPeak = 0.6;
+constexpr double kMusicRms = 0.09;
+constexpr double kMusicPeak = 0.5;
 // An effect rises from rest and dies to rest within these.
 constexpr double kEffectAttack = 0.001;
 constexpr double kEffectEnd = 0.01;

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kRetuneEvery = 32;
 constexpr std::array<double, 3> kFormantBandwidth{90, 110, 170};
 constexpr std::array<double, 3> kFormantGain{1.0, 0.6, 0.3};
+constexpr double kBrightestHz = 5000;
 // Breath moves to a new segment's amount over about 10 ms, without a step.
 constexpr double kBreathSmoothing = 0.002;
 
@@ -87,6 +88,9 @@ AudioBuffer VoiceSynth::speak(const std::vector<Segment>& segments, const Charac
     }
     if (out.peak() > 0) out.scale(1 / out.peak());
     out.saturate(character.drive);
+    // Saturation sprays harmonics far above any voice; keep the fizz out.
+    Biquad mouth(Biquad::Type::LowPass, kBrightestHz);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(mouth.process(out[i]));
     return out;
 }
 

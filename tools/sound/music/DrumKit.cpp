@@ -22,23 +22,23 @@ AudioBuffer kick() {
 
 AudioBuffer snare() {
     AudioBuffer out = SoundLayers::noise(
-        {.seconds = 0.3, .seed = 23, .filter = Type::BandPass, .fromHz = 3500, .toHz = 2500, .q = 0.6, .decay = 0.07});
-    out.scale(2.2);
-    out.mix(SoundLayers::tone({.seconds = 0.2, .fromHz = 260, .toHz = 185, .glide = 0.02, .decay = 0.05}), 0, 0.6);
+        {.seconds = 0.3, .seed = 23, .filter = Type::BandPass, .fromHz = 2600, .toHz = 1800, .q = 0.8, .decay = 0.06});
+    out.scale(2.0);
+    out.mix(SoundLayers::tone({.seconds = 0.2, .fromHz = 260, .toHz = 185, .glide = 0.02, .decay = 0.05}), 0, 0.8);
     return out;
 }
 
 AudioBuffer hat(double decay, std::uint32_t seed) {
     AudioBuffer out = SoundLayers::noise(
-        {.seconds = decay * 6, .seed = seed, .filter = Type::HighPass, .fromHz = 7500, .toHz = 7500, .decay = decay});
-    out.scale(1.4);
+        {.seconds = decay * 6, .seed = seed, .filter = Type::BandPass, .fromHz = 8000, .toHz = 8000, .q = 1.2, .decay = decay});
+    out.scale(0.6);
     return out;
 }
 
 AudioBuffer crash() {
     AudioBuffer out = SoundLayers::noise(
-        {.seconds = 1.6, .seed = 41, .filter = Type::HighPass, .fromHz = 4500, .toHz = 3500, .glide = 0.5, .decay = 0.45});
-    out.scale(1.2);
+        {.seconds = 1.4, .seed = 41, .filter = Type::BandPass, .fromHz = 6000, .toHz = 4500, .glide = 0.5, .q = 0.7, .decay = 0.35});
+    out.scale(0.6);
     return out;
 }
 
