@@ -26,6 +26,18 @@ double polyBlep(double t, double dt) {
 
 double wrap(double phase) { return phase - std::floor(phase); }
 
+// Four drawbars, the upper harmonics from the first by the multiple-angle
+// identities: one sine and one cosine a sample instead of four sines.
+double organ(double angle) {
+    const double s1 = std::sin(angle);
+    const double c1 = std::cos(angle);
+    const double s2 = 2 * s1 * c1;
+    const double c2 = 1 - 2 * s1 * s1;
+    const double s3 = s1 * (3 - 4 * s1 * s1);
+    const double s4 = 2 * s2 * c2;
+    return 0.6 * s1 + 0.25 * s2 + 0.1 * s3 + 0.05 * s4;
+}
+
 }  // namespace
 
 Oscillator::Oscillator(Wave wave, double pulseWidth, double phase) : wave_(wave), width_(pulseWidth), phase_(phase) {}
@@ -49,8 +61,7 @@ double Oscillator::shape(double dt) const {
         case Wave::Pulse:
             return (p < width_ ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(wrap(p + 1 - width_), dt);
         case Wave::Organ:
-            return 0.6 * std::sin(kTwoPi * p) + 0.25 * std::sin(2 * kTwoPi * p) + 0.1 * std::sin(3 * kTwoPi * p) +
-                   0.05 * std::sin(4 * kTwoPi * p);
+            return organ(kTwoPi * p);
     }
     return 0;
 }

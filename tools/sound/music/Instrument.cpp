@@ -13,7 +13,7 @@ constexpr std::size_t kRetuneEvery = 32;
 
 double hzOf(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-double centsToRatio(double cents) { return std::pow(2.0, cents / 1200.0); }
+double centsToRatio(double cents) { return std::exp2(cents / 1200.0); }
 
 }  // namespace
 
@@ -69,6 +69,11 @@ Instrument::Patch Instrument::organ() {
             .gateFraction = 0.97};
 }
 
+double Instrument::vibratoAt(double t) const {
+    if (patch_.vibratoCents == 0 || t < patch_.vibratoDelay) return 1;
+    return centsToRatio(patch_.vibratoCents * std::sin(2 * std::numbers::pi * patch_.vibratoHz * (t - patch_.vibratoDelay)));
+}
+
 void Instrument::play(AudioBuffer& out, const std::vector<Note>& notes, double beatSeconds, double gain) const {
     for (const Note& note : notes)
         out.mix(renderNote(note.midi, note.beats * beatSeconds * patch_.gateFraction), note.beat * beatSeconds, gain);
@@ -90,10 +95,7 @@ AudioBuffer Instrument::renderNote(int midi, double gateSeconds) const {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = AudioBuffer::secondsOf(i);
         if (i % kRetuneEvery == 0) filter.tune(patch_.cutoffHz + patch_.cutoffEnvHz * std::exp(-t / patch_.cutoffDecay));
-        const double vibrato =
-            t < patch_.vibratoDelay
-                ? 1
-                : centsToRatio(patch_.vibratoCents * std::sin(2 * std::numbers::pi * patch_.vibratoHz * (t - patch_.vibratoDelay)));
+        const double vibrato = vibratoAt(t);
         double sum = 0;
         for (std::size_t v = 0; v < voices.size(); ++v) sum += voices[v].next(hz * vibrato * detune[v]);
         sum = sum / patch_.unison + patch_.subLevel * sub.next(hz * vibrato / 2);

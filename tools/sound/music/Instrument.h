@@ -43,6 +43,8 @@ public:
 
 private:
     AudioBuffer renderNote(int midi, double gateSeconds) const;
+    // The pitch ratio of the vibrato at t seconds into a note.
+    double vibratoAt(double t) const;
 
     Patch patch_;
 };

@@ -31,6 +31,17 @@ std::vector<Note> shifted(std::vector<Note> notes, double beats) {
 
 double beatOfBpm(double bpm) { return 60.0 / bpm; }
 
+// Crashes opening each half of an eight-bar body.
+std::string crashEveryFourBars() { return bars("C............... " + silentBars(3), 2); }
+
+// Snare on two and four for eight bars, the last bar ending in `fill`.
+std::string backbeatWithFill(const std::string& fill) { return bars("....S.......S...", 7) + fill; }
+
+// Chords held a bar each, root position, around the bass.
+Song::Part chordsHeld(const char* chords, const Instrument::Patch& patch, double gain) {
+    return {patch, NoteSequence::overChords(chords, "R+3+5:16", 3), gain};
+}
+
 Instrument::Patch darkLead() {
     Instrument::Patch p = Instrument::lead();
     p.pulseWidth = 0.5;
@@ -61,10 +72,10 @@ AudioBuffer MusicTracks::title() {
                                        "G5:4 Bb5:4 A5:2 G5:2 F5:2 E5:2 | E5:6 C#5:2 A4:4 -:4"),
                    kLeadGain},
                   {Instrument::bass(), NoteSequence::overChords(chords, "R:2 O R O R O 5 O", 2), kBassGain},
-                  {Instrument::pad(), NoteSequence::overChords(chords, "R+3+5:16", 3), kPadGain},
+                  chordsHeld(chords, Instrument::pad(), kPadGain),
                   {Instrument::pluck(), NoteSequence::overChords(chords, "R:2 3 5 O T O 5 3", 4), kArpGain}},
         .drumLanes = {bars("K.......K.K.....", 8),
-                      bars("....S.......S...", 7) + "....S...s.s.SsSS",
+                      backbeatWithFill("....S...s.s.SsSS"),
                       bars("h.h.h.h.h.h.h.h.", 8),
                       "C............... " + silentBars(7)}};
     return Song(kTitleRestart, beatOfBpm(112)).render({}, body);
@@ -89,13 +100,13 @@ AudioBuffer MusicTracks::level() {
                                        "A5:4 C6:4 B5:2 A5:2 G5:2 F#5:2 | D#5:4 F#5:4 B5:4 -:4"),
                    kLeadGain},
                   {Instrument::bass(), NoteSequence::overChords(chords, bassRiff, 2), kBassGain},
-                  {Instrument::pad(), NoteSequence::overChords(chords, "R+3+5:16", 3), kPadGain},
+                  chordsHeld(chords, Instrument::pad(), kPadGain),
                   {Instrument::pluck(), NoteSequence::overChords(chords, "R:1 5 O 5 R 5 O 5 R 5 O 5 R 5 O 5", 4),
                    kArpGain * 0.8}},
         .drumLanes = {bars("K......KK.K.....", 8),
-                      bars("....S.......S...", 7) + "....S.......SsSS",
+                      backbeatWithFill("....S.......SsSS"),
                       bars("h.h.h.h.h.h.h.o.", 8),
-                      "C............... " + silentBars(3) + "C............... " + silentBars(3)}};
+                      crashEveryFourBars()}};
     return Song(kLevelRestart, beat).render(intro, body);
 }
 
@@ -111,14 +122,14 @@ AudioBuffer MusicTracks::lateLevel() {
                    kLeadGain},
                   {Instrument::bass(), NoteSequence::overChords(chords, "R:2 R:1 R R:2 R:1 R R:2 R:1 R 5:2 O", 2),
                    kBassGain},
-                  {Instrument::pad(), NoteSequence::overChords(chords, "R+3+5:16", 3), kPadGain},
+                  chordsHeld(chords, Instrument::pad(), kPadGain),
                   {Instrument::pluck(), NoteSequence::overChords(chords, "R:1 O R 5 R O R 5 R O R 5 R O R 5", 4),
                    kArpGain * 0.7}},
         .drumLanes = {bars("K..K..K.K..K..K.", 8),
                       bars("....S.......S...", 8),
                       bars("Hhhh", 32),
                       silentBars(7) + "........T.T.M.M.",
-                      "C............... " + silentBars(3) + "C............... " + silentBars(3)}};
+                      crashEveryFourBars()}};
     return Song(kLateLevelRestart, beatOfBpm(140)).render({}, body);
 }
 
@@ -148,11 +159,11 @@ AudioBuffer MusicTracks::boss() {
                    kLeadGain},
                   {Instrument::bass(), NoteSequence::overChords(chords, "R:1 R O R R R O R R R O R 5 5 O 5", 2),
                    kBassGain},
-                  {Instrument::pad(), NoteSequence::overChords(chords, "R+3+5:16", 3), kPadGain}},
+                  chordsHeld(chords, Instrument::pad(), kPadGain)},
         .drumLanes = {bars("K.K...K.K.K...K.", 8),
-                      bars("....S.......S...", 7) + "....S.......SSSS",
+                      backbeatWithFill("....S.......SSSS"),
                       bars("h.h.h.h.h.h.h.h.", 8),
-                      "C............... " + silentBars(3) + "C............... " + silentBars(3)}};
+                      crashEveryFourBars()}};
     return Song(kBossRestart, beat).render(intro, body);
 }
 
@@ -162,7 +173,7 @@ AudioBuffer MusicTracks::finalBoss() {
     const char* introChords = "Bm G Em F# Bm G Em F#";
     Song::Section intro{
         .beats = 32,
-        .parts = {{Instrument::organ(), NoteSequence::overChords(introChords, "R+3+5:16", 3), kPadGain * 1.8},
+        .parts = {chordsHeld(introChords, Instrument::organ(), kPadGain * 1.8),
                   {Instrument::bass(), shifted(NoteSequence::overChords("Bm G Em F#", "R:2 R R R R R R R", 2), 16),
                    kBassGain},
                   {sawLead(),
@@ -181,14 +192,14 @@ AudioBuffer MusicTracks::finalBoss() {
                    kLeadGain},
                   {Instrument::bass(), NoteSequence::overChords(chords, "R:1 R R R O R R R R R R R O R 5 R", 2),
                    kBassGain},
-                  {Instrument::organ(), NoteSequence::overChords(chords, "R+3+5:16", 3), kPadGain * 1.5},
+                  chordsHeld(chords, Instrument::organ(), kPadGain * 1.5),
                   {Instrument::pluck(), NoteSequence::overChords(chords, "R:1 3 5 O 5 3 R 3 5 O T O 5 3 R 3", 4),
                    kArpGain}},
         .drumLanes = {bars("K.K.K.K.K.K.K.K.", 8),
                       bars("....S.......S...", 8),
                       bars("h.h.h.h.h.h.h.h.", 8),
                       silentBars(7) + "........TtTtMmMm",
-                      "C............... " + silentBars(3) + "C............... " + silentBars(3)}};
+                      crashEveryFourBars()}};
     return Song(kFinalBossRestart, beat).render(intro, body);
 }
 
