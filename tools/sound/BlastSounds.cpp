@@ -82,10 +82,10 @@ AudioBuffer BlastSounds::electricZap() {
     out.mix(SoundLayers::tone({.seconds = 0.65, .wave = Wave::Pulse, .fromHz = 2400, .toHz = 1700, .glide = 0.15,
                                .attack = 0.005, .decay = 0.15, .vibratoHz = 41, .vibratoDepth = 0.08}),
             0, 0.15);
-    out.mix(SoundLayers::crackle({.seconds = 0.65, .seed = 231, .perSecond = 220, .hz = 5000, .decay = 0.3}), 0, 1.0);
-    out.mix(SoundLayers::noise({.seconds = 0.65, .seed = 232, .filter = Type::HighPass, .fromHz = 3000, .toHz = 3000,
-                                .decay = 0.12}),
-            0, 0.35);
+    out.mix(SoundLayers::crackle({.seconds = 0.65, .seed = 231, .perSecond = 220, .hz = 3500, .decay = 0.3}), 0, 1.0);
+    out.mix(SoundLayers::noise({.seconds = 0.65, .seed = 232, .filter = Type::BandPass, .fromHz = 4000, .toHz = 3000,
+                                .q = 0.7, .decay = 0.1}),
+            0, 0.3);
     sputter(out, 233);
     return out;
 }

@@ -14,6 +14,7 @@ namespace rt {
 // The list is an XML document whose root holds `num` (how many entries to
 // read) and repeated `cls` elements (one class name each); the first `num`
 // of them are read, a later entry of the same name redefining the earlier.
+// White space around a name is ignored.
 class SoundLibrary {
 public:
     // A sound whose file is missing or cannot be decoded is written to the

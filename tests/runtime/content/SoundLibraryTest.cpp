@@ -56,7 +56,7 @@ TEST_F(SoundLibraryTest, DefinesTheFirstNumListedClassesFromTheirFiles) {
     writeSound("TitleBgm", 4410);
     writeSound("FireSnd1", 441);
     writeSound("ManDieSnd5", 441);
-    rt::SoundLibrary::load(writeList(dir, soundList("2", {"TitleBgm", "FireSnd1", "ManDieSnd5"})), dir.pathOf(""),
+    rt::SoundLibrary::load(writeList(dir, soundList("2", {"TitleBgm", "\n  FireSnd1 ", "ManDieSnd5"})), dir.pathOf(""),
                            domain, mixer);
 
     EXPECT_DOUBLE_EQ(lengthOf(domain, "TitleBgm"), 100);
