@@ -21,26 +21,26 @@ double glideAt(double t, double from, double to, double glide) { return to + (fr
 
 }  // namespace
 
-AudioBuffer SoundLayers::noise(const NoiseSpec& spec) {
-    AudioBuffer out(spec.seconds);
-    Noise source(spec.seed);
-    Biquad filter(spec.filter, spec.fromHz, spec.q);
+AudioBuffer SoundLayers::noise(const NoiseShape& shape) {
+    AudioBuffer out(shape.seconds);
+    Noise source(shape.seed);
+    Biquad filter(shape.filter, shape.fromHz, shape.q);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = AudioBuffer::secondsOf(i);
-        if (i % kRetuneEvery == 0) filter.tune(glideAt(t, spec.fromHz, spec.toHz, spec.glide));
-        out[i] = static_cast<float>(filter.process(source.next()) * envelope(t, spec.attack, spec.decay));
+        if (i % kRetuneEvery == 0) filter.tune(glideAt(t, shape.fromHz, shape.toHz, shape.glide));
+        out[i] = static_cast<float>(filter.process(source.next()) * envelope(t, shape.attack, shape.decay));
     }
     return out;
 }
 
-AudioBuffer SoundLayers::tone(const ToneSpec& spec) {
-    AudioBuffer out(spec.seconds);
-    Oscillator oscillator(spec.wave);
+AudioBuffer SoundLayers::tone(const ToneShape& shape) {
+    AudioBuffer out(shape.seconds);
+    Oscillator oscillator(shape.wave);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = AudioBuffer::secondsOf(i);
-        const double vibrato = 1 + spec.vibratoDepth * std::sin(2 * std::numbers::pi * spec.vibratoHz * t);
-        const double hz = glideAt(t, spec.fromHz, spec.toHz, spec.glide) * vibrato;
-        out[i] = static_cast<float>(oscillator.next(hz) * envelope(t, spec.attack, spec.decay));
+        const double vibrato = 1 + shape.vibratoDepth * std::sin(2 * std::numbers::pi * shape.vibratoHz * t);
+        const double hz = glideAt(t, shape.fromHz, shape.toHz, shape.glide) * vibrato;
+        out[i] = static_cast<float>(oscillator.next(hz) * envelope(t, shape.attack, shape.decay));
     }
     return out;
 }
@@ -52,21 +52,21 @@ AudioBuffer SoundLayers::struck(double seconds, const std::vector<Partial>& part
     return out;
 }
 
-AudioBuffer SoundLayers::crackle(const CrackleSpec& spec) {
-    AudioBuffer out(spec.seconds);
-    Noise timing(spec.seed);
-    const double meanGap = 1 / spec.perSecond;
-    std::uint32_t clickSeed = spec.seed * 7919u;
-    for (double t = meanGap * timing.unit(); t < spec.seconds; t += meanGap * (0.2 + 1.6 * timing.unit())) {
+AudioBuffer SoundLayers::crackle(const CrackleShape& shape) {
+    AudioBuffer out(shape.seconds);
+    Noise timing(shape.seed);
+    const double meanGap = 1 / shape.perSecond;
+    std::uint32_t clickSeed = shape.seed * 7919u;
+    for (double t = meanGap * timing.unit(); t < shape.seconds; t += meanGap * (0.2 + 1.6 * timing.unit())) {
         const AudioBuffer click = noise({.seconds = 0.012,
                                          .seed = ++clickSeed,
                                          .filter = Biquad::Type::BandPass,
-                                         .fromHz = spec.hz * (0.6 + 0.8 * timing.unit()),
-                                         .toHz = spec.hz,
+                                         .fromHz = shape.hz * (0.6 + 0.8 * timing.unit()),
+                                         .toHz = shape.hz,
                                          .q = 1.5,
                                          .attack = 0.0005,
                                          .decay = 0.002});
-        out.mix(click, t, std::exp(-t / spec.decay) * (0.4 + 0.6 * timing.unit()));
+        out.mix(click, t, std::exp(-t / shape.decay) * (0.4 + 0.6 * timing.unit()));
     }
     return out;
 }

@@ -14,7 +14,7 @@ namespace contentgen {
 class SoundLayers {
 public:
     // Filtered noise whose filter glides from fromHz to toHz (time constant `glide`).
-    struct NoiseSpec {
+    struct NoiseShape {
         double seconds = 0.3;
         std::uint32_t seed = 1;
         Biquad::Type filter = Biquad::Type::LowPass;
@@ -27,7 +27,7 @@ public:
     };
     // A tone whose pitch glides from fromHz to toHz (time constant `glide`),
     // with optional vibrato.
-    struct ToneSpec {
+    struct ToneShape {
         double seconds = 0.3;
         Oscillator::Wave wave = Oscillator::Wave::Sine;
         double fromHz = 150;
@@ -45,7 +45,7 @@ public:
         double decay;
     };
     // Sparse short clicks, thinning out with time constant `decay`.
-    struct CrackleSpec {
+    struct CrackleShape {
         double seconds = 0.5;
         std::uint32_t seed = 1;
         double perSecond = 60;
@@ -53,10 +53,10 @@ public:
         double decay = 0.2;
     };
 
-    static AudioBuffer noise(const NoiseSpec& spec);
-    static AudioBuffer tone(const ToneSpec& spec);
+    static AudioBuffer noise(const NoiseShape& shape);
+    static AudioBuffer tone(const ToneShape& shape);
     static AudioBuffer struck(double seconds, const std::vector<Partial>& partials);
-    static AudioBuffer crackle(const CrackleSpec& spec);
+    static AudioBuffer crackle(const CrackleShape& shape);
 };
 
 }  // namespace contentgen
