@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "ContentGenerator.h"
+#include "sound/SoundGenerator.h"
+
+// velk_contentgen OUTPUT_DIR: writes the generated content below OUTPUT_DIR.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velk_contentgen OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::filesystem::path outputDir = argv[1];
+
+    std::vector<std::unique_ptr<contentgen::ContentGenerator>> generators;
+    generators.push_back(std::make_unique<contentgen::SoundGenerator>());
+
+    for (const auto& generator : generators) {
+        try {
+            generator->generate(outputDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "velk_contentgen: %s: %s\n", generator->name().c_str(), e.what());
+            return 1;
+        }
+    }
+    return 0;
+}
