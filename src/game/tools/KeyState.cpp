@@ -34,12 +34,12 @@ void KeyState::resetKey() {
     keysCanDown.fill(true);
 }
 
-void KeyState::mousedown() { msdown = true; }
+void KeyState::mousedown(rt::MouseEvent&) { msdown = true; }
 
-void KeyState::mouseup() { msdown = false; }
+void KeyState::mouseup(rt::MouseEvent&) { msdown = false; }
 
-void KeyState::losefocus() { resetKey(); }
+void KeyState::losefocus(rt::Event&) { resetKey(); }
 
-void KeyState::mouseleavewindow() { resetKey(); }
+void KeyState::mouseleavewindow(rt::Event&) { resetKey(); }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/tools/KeyInfo.h"
+#include "runtime/events/MouseEvent.h"
 
 namespace game {
 
@@ -31,10 +32,11 @@ public:
     void keydown(const KeyInfo& info);
     void keyup(const KeyInfo& info);
     void resetKey();
-    void mousedown();
-    void mouseup();
-    void losefocus();
-    void mouseleavewindow();
+    // Event listeners; the event itself is not read.
+    void mousedown(rt::MouseEvent& e);
+    void mouseup(rt::MouseEvent& e);
+    void losefocus(rt::Event& e);
+    void mouseleavewindow(rt::Event& e);
 
 private:
     KeyState();

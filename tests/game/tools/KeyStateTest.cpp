@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/display/Sprite.h"
+
 #include "game/tools/KeyState.h"
 
 namespace {
@@ -71,7 +73,8 @@ TEST_F(KeyStateTest, ResetReleasesAndReArmsEveryKey) {
     press(keyI);
     ASSERT_TRUE(keys.onceDown(keyI));
     press(keyA);
-    keys.mousedown();
+    rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, 0, 0, 0, 0);
+    keys.mousedown(down);
     keys.resetKey();
     EXPECT_FALSE(keys.isDown(keyI));
     EXPECT_FALSE(keys.isDown(keyA));
@@ -107,17 +110,21 @@ TEST_F(KeyStateTest, CodesAboveTheTableAreIgnored) {
     EXPECT_TRUE(keys.isDown(keyA));
 }
 
-TEST_F(KeyStateTest, MouseAndFocusHandlers) {
-    keys.mousedown();
+TEST_F(KeyStateTest, MouseAndFocusHandlersWorkAsListeners) {
+    auto world = std::make_shared<rt::Sprite>();
+    world->addEventListener(rt::MouseEvent::MOUSE_DOWN, &keys, &KeyState::mousedown);
+    world->addEventListener(rt::MouseEvent::MOUSE_UP, &keys, &KeyState::mouseup);
+    world->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN, 0, 0, 0, 0));
     EXPECT_TRUE(keys.msdown);
-    keys.mouseup();
+    world->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_UP, 0, 0, 0, 0));
     EXPECT_FALSE(keys.msdown);
 
+    rt::Event leave("mouseLeave");
     press(keyA);
-    keys.losefocus();
+    keys.losefocus(leave);
     EXPECT_FALSE(keys.isDown(keyA));
     press(keyA);
-    keys.mouseleavewindow();
+    keys.mouseleavewindow(leave);
     EXPECT_FALSE(keys.isDown(keyA));
 }
 
