@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "DisplayObjectContainer.h"
+#include "HitTest.h"
 #include "Stage.h"
 #include "runtime/core/Number.h"
 
@@ -148,6 +149,12 @@ Point DisplayObject::localToGlobal(const Point& point) const { return concatenat
 
 Point DisplayObject::globalToLocal(const Point& point) const {
     return concatenatedMatrix().inverted().transformPoint(point);
+}
+
+bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
+    Matrix toRoot = concatenatedMatrix();
+    if (!shapeFlag) return contentBounds(toRoot).containsPoint(Point(x, y));
+    return HitTest::content(*this, toRoot, Point(x, y), true);
 }
 
 Rectangle DisplayObject::contentBounds(const Matrix&) const { return Rectangle(); }

@@ -72,6 +72,10 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const;
     Point localToGlobal(const Point& point) const;
     Point globalToLocal(const Point& point) const;
+    // Whether a point in stage coordinates (off the stage: the root's) falls
+    // within the bounds or, with shapeFlag, on what the object draws.
+    // Invisible children count, as for getBounds.
+    bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
 
     // Extra per-instance properties authored on the instance, such as a level
     // button's "num". propNumber reads the text as a number: NaN when absent.

@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/render/PngCodec.h"
+
 namespace rt {
 
 namespace {
 
 ImageDecoder::Function& installed() {
-    static ImageDecoder::Function decoder;
+    // PNG from the start, so no caller has to remember to install it.
+    static ImageDecoder::Function decoder = PngCodec::read;
     return decoder;
 }
 

@@ -7,8 +7,8 @@
 
 namespace rt {
 
-// The replaceable image decoder: turns an image file into BitmapData. The
-// pixel code installs the real one; until then decoding fails clearly.
+// The replaceable image decoder: turns an image file into BitmapData. PNG
+// (regular files only) is in place from the start; tests may install another.
 class ImageDecoder {
 public:
     // Answers the pixels, or throws std::runtime_error saying why it cannot.

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "PointerInputRouter.h"
 #include "runtime/display/FrameScripts.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/KeyboardEvent.h"
-#include "runtime/events/MouseEvent.h"
-#include "runtime/events/TouchEvent.h"
 
 namespace rt {
 
@@ -18,36 +17,16 @@ std::string_view eventTypeOf(Input::Kind kind) {
     switch (kind) {
         case Input::Kind::KeyDown: return KeyboardEvent::KEY_DOWN;
         case Input::Kind::KeyUp: return KeyboardEvent::KEY_UP;
-        case Input::Kind::MouseDown: return MouseEvent::MOUSE_DOWN;
-        case Input::Kind::MouseUp: return MouseEvent::MOUSE_UP;
-        case Input::Kind::MouseMove: return MouseEvent::MOUSE_MOVE;
-        case Input::Kind::TouchBegin: return TouchEvent::TOUCH_BEGIN;
-        case Input::Kind::TouchMove: return TouchEvent::TOUCH_MOVE;
-        case Input::Kind::TouchEnd: return TouchEvent::TOUCH_END;
         case Input::Kind::Activate: return Event::ACTIVATE;
         case Input::Kind::Deactivate: return Event::DEACTIVATE;
+        default: return {};  // pointer input goes through the pointer router
     }
-    return {};
-}
-
-// Without hit testing every pointer event lands on the stage; a release there
-// is also a click on it.
-void routeToStage(Stage& stage, const Input& in) {
-    std::string_view type = eventTypeOf(in.kind);
-    bool touch = in.kind == Input::Kind::TouchBegin || in.kind == Input::Kind::TouchMove ||
-                 in.kind == Input::Kind::TouchEnd;
-    if (touch) {
-        stage.dispatchEvent(TouchEvent(type, in.touchPointID, in.stageX, in.stageY, in.stageX, in.stageY));
-        return;
-    }
-    stage.dispatchEvent(MouseEvent(type, in.stageX, in.stageY, in.stageX, in.stageY));
-    if (in.kind == Input::Kind::MouseUp)
-        stage.dispatchEvent(MouseEvent(MouseEvent::CLICK, in.stageX, in.stageY, in.stageX, in.stageY));
 }
 
 }  // namespace
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), pointerRouter_(routeToStage), previous_(currentRuntime) {
+Runtime::Runtime()
+    : stage_(std::make_shared<Stage>()), pointerRouter_(PointerInputRouter()), previous_(currentRuntime) {
     currentRuntime = this;
 }
 

@@ -46,8 +46,8 @@ public:
 
     void setClockHook(ClockHook hook) { clock_ = std::move(hook); }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
-    // Turns pointer input into mouse and touch events. Until one is set,
-    // pointer events go to the stage itself.
+    // Turns pointer input into mouse and touch events; a PointerInputRouter
+    // (hit testing against what is drawn) unless another is set.
     void setPointerRouter(PointerRouter router) { pointerRouter_ = std::move(router); }
     // The application object, which gets every key event after the display list.
     void setApplication(std::shared_ptr<EventDispatcher> application) { application_ = application; }

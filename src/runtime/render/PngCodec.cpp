@@ -1,8 +1,12 @@
 #include "PngCodec.h"
 
+#include <fcntl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -15,6 +19,29 @@ constexpr int kChannels = 4;  // RGBA in memory order
 struct StbiFree {
     void operator()(unsigned char* p) const { stbi_image_free(p); }
 };
+
+struct FileClose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Paths come from outside: only a regular file is read, so a FIFO or a device
+// can neither block nor feed the decoder. Checked on the open descriptor, so
+// the path cannot be swapped between the check and the read.
+std::unique_ptr<std::FILE, FileClose> openRegularFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw PngError("cannot read PNG \"" + path + "\": no such file or no access");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw PngError("cannot read PNG \"" + path + "\": not a regular file");
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw PngError("cannot read PNG \"" + path + "\": cannot open");
+    }
+    return std::unique_ptr<std::FILE, FileClose>(file);
+}
 
 std::uint32_t argbFromRgba(const unsigned char* rgba) {
     return (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) | (std::uint32_t{rgba[1]} << 8) | rgba[2];
@@ -31,7 +58,9 @@ void rgbaFromArgb(std::uint32_t argb, unsigned char* rgba) {
 
 BitmapDataPtr PngCodec::read(const std::string& path) {
     int width = 0, height = 0, channelsInFile = 0;
-    std::unique_ptr<unsigned char, StbiFree> rgba(stbi_load(path.c_str(), &width, &height, &channelsInFile, kChannels));
+    auto file = openRegularFile(path);
+    std::unique_ptr<unsigned char, StbiFree> rgba(
+        stbi_load_from_file(file.get(), &width, &height, &channelsInFile, kChannels));
     if (!rgba) {
         const char* reason = stbi_failure_reason();
         throw PngError("cannot read PNG \"" + path + "\": " + (reason ? reason : "unknown error"));
