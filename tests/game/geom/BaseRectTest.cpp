@@ -21,6 +21,9 @@ struct OverlapCase {
     bool overlap;
 };
 
+// Test names carry the case name, not the raw bytes of the parameter.
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
 class OverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(OverlapTest, IsStrictAndSymmetric) {

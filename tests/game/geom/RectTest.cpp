@@ -71,6 +71,8 @@ struct RotationCase {
     double reads;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.assigned << " reads " << c.reads; }
+
 class RectRotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(RectRotationTest, OnlyValuesBeyondAFullTurnBecomeZero) {

@@ -23,6 +23,8 @@ struct SequenceCase {
     std::int32_t ctAfter;
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
+
 class CounterSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(CounterSequenceTest, FiresOnlyWhenTheCountReachesTheTarget) {

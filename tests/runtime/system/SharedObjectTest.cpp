@@ -117,6 +117,8 @@ struct Damage {
     std::string (*apply)(const std::string& good);
 };
 
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.what; }
+
 class SharedObjectDamageTest : public testing::TestWithParam<Damage> {};
 
 TEST_P(SharedObjectDamageTest, DamagedStoreIsSetAsideAndItsBackupUsed) {
