@@ -7,9 +7,10 @@ namespace game {
 
 namespace {
 
+// Never destroyed: a display object must not outlive the runtime's tables at exit.
 std::shared_ptr<App>& current() {
-    static std::shared_ptr<App> instance;
-    return instance;
+    static auto* const instance = new std::shared_ptr<App>;
+    return *instance;
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ const rt::MovieClipPtr& gameContainer() {
 
 }  // namespace
 
+// Never destroyed: its clips must not outlive the runtime's tables at exit.
 ImgAsset& ImgAsset::ins() {
-    static const std::shared_ptr<ImgAsset> instance = std::make_shared<ImgAsset>();
-    return *instance;
+    static const auto* const instance = new std::shared_ptr<ImgAsset>(std::make_shared<ImgAsset>());
+    return **instance;
 }
 
 void ImgAsset::initAndExecute(std::function<void()> done) {

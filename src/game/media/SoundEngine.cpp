@@ -2,9 +2,10 @@
 
 namespace game {
 
+// Never destroyed: its display object must not outlive the runtime's tables at exit.
 SoundEngine& SoundEngine::ins() {
-    static const std::shared_ptr<SoundEngine> instance = std::make_shared<SoundEngine>();
-    return *instance;
+    static const auto* const instance = new std::shared_ptr<SoundEngine>(std::make_shared<SoundEngine>());
+    return **instance;
 }
 
 SoundEngine::SoundEngine() { init(); }
