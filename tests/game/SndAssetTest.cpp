@@ -24,14 +24,18 @@ protected:
     }
 
     void defineSound(const std::string& name) {
-        domain.define(name, rt::ClassDefinition{[this, name] {
-                                                    made.push_back(std::make_shared<rt::Sound>(name, data, mixer));
-                                                    return made.back();
-                                                },
-                                                [](const rt::Object& o) { return dynamic_cast<const rt::Sound*>(&o); }});
+        auto make = [this, name] {
+            made.push_back(std::make_shared<rt::Sound>(name, data, mixer));
+            return made.back();
+        };
+        domain.define(name, rt::ClassDefinition{make, [](const rt::Object& o) {
+                                                    return dynamic_cast<const rt::Sound*>(&o) != nullptr;
+                                                }});
     }
 
-    SndAsset registryOf(const std::string& list) { return SndAsset(dir.write("sounds.xml", wavtest::Bytes(list.begin(), list.end())), &domain); }
+    SndAsset registryOf(const std::string& list) {
+        return SndAsset(dir.write("sounds.xml", wavtest::Bytes(list.begin(), list.end())), &domain);
+    }
 
     std::shared_ptr<rt::Mixer> mixer = std::make_shared<rt::Mixer>(1000);
     std::shared_ptr<const rt::SoundData> data =
