@@ -25,11 +25,7 @@ std::string trimmed(const std::string& text) {
 
 void SoundLibrary::load(const std::string& listPath, const std::string& soundDir, ApplicationDomain& domain,
                         std::shared_ptr<Mixer> mixer) {
-    const XmlNode root = XmlDocument::loadFile(listPath).root();
-    const std::vector<XmlNode> entries = root.children("cls");
-    const auto count = static_cast<std::size_t>(std::max(0, root["num"].toInt()));
-    for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) {
-        const std::string name = trimmed(entries[i].text());
+    for (const std::string& name : classNames(listPath)) {
         const std::string path = (std::filesystem::path(soundDir) / (name + ".wav")).string();
         try {
             SoundClass::define(domain, name, path, mixer);
@@ -37,6 +33,15 @@ void SoundLibrary::load(const std::string& listPath, const std::string& soundDir
             trace("sound class " + name + " left undefined, it plays as silence: " + e.what());
         }
     }
+}
+
+std::vector<std::string> SoundLibrary::classNames(const std::string& listPath) {
+    const XmlNode root = XmlDocument::loadFile(listPath).root();
+    const std::vector<XmlNode> entries = root.children("cls");
+    const auto count = std::min(static_cast<std::size_t>(std::max(0, root["num"].toInt())), entries.size());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back(trimmed(entries[i].text()));
+    return names;
 }
 
 void SoundLibrary::loadShipped() {

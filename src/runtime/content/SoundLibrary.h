@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/media/Mixer.h"
 #include "runtime/system/ApplicationDomain.h"
@@ -24,6 +25,10 @@ public:
     static void load(const std::string& listPath, const std::string& soundDir,
                      ApplicationDomain& domain = ApplicationDomain::currentDomain(),
                      std::shared_ptr<Mixer> mixer = Mixer::shared());
+
+    // The names of a sound list, in order, repeats included. A list that
+    // cannot be read or parsed throws XmlError naming the file.
+    static std::vector<std::string> classNames(const std::string& listPath);
 
     // The shipped list (sounds.xml of the content folder) over the generated
     // sound folder (sounds/ of the generated folder).
