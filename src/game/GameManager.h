@@ -10,9 +10,8 @@ public:
     GameManager() = delete;
 
     // The game container on the stage: the parent of every screen and of the
-    // level. Set by the start-up before anything is shown. Never destroyed, so
-    // that at exit no display object outlives the runtime's own tables.
-    static inline rt::MovieClipPtr& ctn = *new rt::MovieClipPtr;
+    // level. Set by the start-up before anything is shown.
+    static inline rt::MovieClipPtr ctn;
 };
 
 }  // namespace game

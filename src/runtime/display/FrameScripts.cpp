@@ -13,8 +13,10 @@ namespace {
 
 using ScriptTable = std::map<std::string, std::map<int, FrameScripts::Script>, std::less<>>;
 
+// The runtime's tables are never destroyed: display objects kept by other
+// statics may die after them at exit and still unregister themselves.
 ScriptTable& scripts() {
-    static ScriptTable table;
+    static ScriptTable& table = *new ScriptTable;
     return table;
 }
 
@@ -24,7 +26,7 @@ struct Pending {
 };
 
 std::deque<Pending>& pending() {
-    static std::deque<Pending> queue;
+    static std::deque<Pending>& queue = *new std::deque<Pending>;
     return queue;
 }
 

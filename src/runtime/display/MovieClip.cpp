@@ -11,7 +11,8 @@ namespace {
 
 // Every clip that can move, in the order they were made: the playhead step's walk.
 std::vector<MovieClip*>& timelineClips() {
-    static std::vector<MovieClip*> clips;
+    // Never destroyed: clips kept by statics may die after it at exit.
+    static std::vector<MovieClip*>& clips = *new std::vector<MovieClip*>;
     return clips;
 }
 

@@ -30,7 +30,9 @@ struct BroadcastList {
 };
 
 std::array<BroadcastList, 3>& broadcastLists() {
-    static std::array<BroadcastList, 3> lists{{{Event::ENTER_FRAME, {}}, {Event::ACTIVATE, {}}, {Event::DEACTIVATE, {}}}};
+    // Never destroyed: dispatchers kept by statics may die after it at exit.
+    static auto& lists = *new std::array<BroadcastList, 3>{
+        {{Event::ENTER_FRAME, {}}, {Event::ACTIVATE, {}}, {Event::DEACTIVATE, {}}}};
     return lists;
 }
 
