@@ -12,11 +12,16 @@
 // generated frame sets, loaded once for all the content tests.
 namespace content {
 
-inline const rt::Library& library() {
-    static const rt::Library loaded = rt::Library::loadDirectories({
+// A fresh load of every library file, as start-up does it.
+inline rt::Library loadLibrary() {
+    return rt::Library::loadDirectories({
         (std::filesystem::path(rt::ContentPaths::contentDir()) / "library").string(),
         (std::filesystem::path(rt::ContentPaths::generatedDir()) / "library").string(),
     });
+}
+
+inline const rt::Library& library() {
+    static const rt::Library loaded = loadLibrary();
     return loaded;
 }
 

@@ -75,6 +75,9 @@ void writeSheet(const std::string& name, const std::vector<content::Texture>& fr
 }
 
 TEST(ImageRasterTest, EveryFrameOfTheImageContainerRasterisesToVisibleArt) {
+    const Clock::time_point loadStart = Clock::now();
+    content::loadLibrary();
+    const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
     auto container = content::make("ImgCtn");
     ASSERT_TRUE(container) << "the library has no ImgCtn";
     const char* sheets = std::getenv("VELK_CONTENT_SHEETS");
@@ -100,7 +103,8 @@ TEST(ImageRasterTest, EveryFrameOfTheImageContainerRasterisesToVisibleArt) {
         if (sheets) writeSheet(key, textures, sheets);
     }
     const double ms = std::chrono::duration<double, std::milli>(spent).count();
-    std::printf("[ figures  ] %d frames of %d images rasterised in %.0f ms; textures %.1f MiB\n", frames, images, ms, bytes / (1024.0 * 1024.0));
+    std::printf("[ figures  ] library loaded in %.0f ms; %d frames of %d images rasterised in %.0f ms; textures %.1f MiB\n",
+                loadMs, frames, images, ms, bytes / (1024.0 * 1024.0));
     RecordProperty("rasterise_ms", static_cast<int>(ms));
     RecordProperty("texture_bytes", static_cast<int>(bytes));
 }

@@ -39,7 +39,7 @@ Drawer muzzle(double length, double width) {
         const double l = length * (1 - 0.6 * t);
         const double w = width * (1 - 0.4 * t);
         s.polygon({{0, -w}, {l * 0.45, -w * 0.5}, {l, 0}, {l * 0.45, w * 0.5}, {0, w}}, Paint::solid(kFlash.fade(1 - 0.5 * t)));
-        s.star({w * 0.6, 0}, 5, w * 0.45, w * 1.1, 0, Paint::solid(Colour(0xFFFFFF).fade(1 - t)));
+        s.star({w * 1.1, 0}, 5, w * 0.45, w * 1.1, 0, Paint::solid(Colour(0xFFFFFF).fade(1 - 0.75 * t)));
     };
 }
 
