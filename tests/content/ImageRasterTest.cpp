@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +29,9 @@ constexpr std::uint32_t kSheetAlternate = 0xFFC8C8C8;
 constexpr std::uint32_t kRegistrationMark = 0xFFFF0000;
 
 bool hasVisiblePixel(const rt::BitmapData& bitmap) {
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            if ((bitmap.getPixel32(x, y) >> 24) > 0x20) return true;
-    return false;
+    const std::uint32_t* pixels = bitmap.pixels();
+    const std::size_t count = static_cast<std::size_t>(bitmap.width()) * bitmap.height();
+    return std::any_of(pixels, pixels + count, [](std::uint32_t argb) { return (argb >> 24) > 0x20; });
 }
 
 void blit(const content::Texture& texture, rt::BitmapData& sheet, int left, int top, int zoom) {

@@ -78,7 +78,8 @@ TEST(SymbolContentTest, TheSoldiersDrivenPartsContinueThroughEveryPose) {
 }
 
 TEST(SymbolContentTest, TheGunInTheArmShowsEachOfTheSevenGunsWithItsMuzzleAhead) {
-    auto gun = child(child(content::make("PlrImg"), "arm"), "gun");
+    auto soldier = content::make("PlrImg");
+    auto gun = child(child(soldier, "arm"), "gun");
     ASSERT_TRUE(gun) << "PlrImg.arm has no gun";
     EXPECT_EQ(gun->totalFrames(), 7);
     for (int id = 1; id <= gun->totalFrames(); ++id) {

@@ -116,7 +116,6 @@ void Figure::drawHead(Sketch& s, const Joints& j, const Pose& pose) const {
         s.polygon({c + Point{-5, -5}, c + Point{-11, -13}, c + Point{-2, -7.5}}, Paint::solid(accent));
         s.polygon({c + Point{3, -6.5}, c + Point{7, -15}, c + Point{6, -5}}, Paint::solid(accent));
     }
-    if (look_.headgear == H::Crest) s.polygon({c + Point{-7, -5}, c + Point{1, -12}, c + Point{2, -7}}, Paint::solid(accent));
 }
 
 Point Figure::drawWeapon(Sketch& s, const Joints& j, const Pose& pose) const {

@@ -6,7 +6,7 @@ namespace contentgen {
 
 // What sets one kind of figure apart: colours, head, weapon and build.
 struct FigureLook {
-    enum class Headgear { Helmet, Cap, Hood, Visor, Horns, Crest, Dome };
+    enum class Headgear { Helmet, Cap, Hood, Visor, Horns, Dome };
     enum class Weapon { Rifle, Pistol, Bazooka, Grenade, MountedGun, Mortar, Flamer, HeavyGun, Blade, Cannon, Orb };
 
     Colour body;    // jacket or armour

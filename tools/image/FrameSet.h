@@ -19,8 +19,6 @@ public:
 
     static std::string classOf(const std::string& key) { return "frames." + key; }
 
-    const std::string& key() const { return key_; }
-    int frameCount() const { return static_cast<int>(frames_.size()); }
     void addFrame(const Sketch& frame) { frames_.push_back(frame.xml()); }
 
     // The <symbol> element, one line a frame.

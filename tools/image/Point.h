@@ -19,7 +19,6 @@ struct Point {
         const double radians = degrees * M_PI / 180;
         return {std::cos(radians) * length, std::sin(radians) * length};
     }
-    static Point lerp(Point a, Point b, double t) { return a + (b - a) * t; }
 };
 
 }  // namespace contentgen

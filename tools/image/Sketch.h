@@ -40,7 +40,6 @@ public:
     // A star of `points` spikes between radii `inner` and `outer`, first spike at `degrees`.
     void star(Point centre, int points, double inner, double outer, double degrees, const Paint& paint);
 
-    bool empty() const { return items_.empty(); }
     // "<shape>…</shape>", or "" when nothing was drawn.
     std::string xml() const;
 

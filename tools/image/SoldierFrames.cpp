@@ -16,6 +16,7 @@ using R = ClipPlan::Range;
 using Stance = PoseBook::Stance;
 
 constexpr Colour kSkin = 0xE0B48C;
+constexpr Colour kHoverGlow = 0x7FE9FF;
 
 struct FigureKind {
     std::string key;
@@ -105,12 +106,19 @@ void drawDust(Sketch& sketch, const FigureKind& kind) {
     for (double dx : {-0.8, 0.0, 0.8}) sketch.ellipse({dx * 30 * kind.unit, kind.ground - 4 * kind.unit}, 12 * kind.unit, 5 * kind.unit, dust);
 }
 
+// The field a hovering figure floats on.
+void drawHover(Sketch& sketch, const FigureKind& kind, int step) {
+    const double r = (9 + step % 3) * kind.unit;
+    sketch.ellipse({0, kind.ground + 2 * kind.unit}, r, r * 0.3, Paint::solid(kHoverGlow.fade(0.45)));
+}
+
 FrameSet framesOf(const FigureKind& kind) {
     const Figure figure(kind.look, kind.unit, kind.ground);
     return FrameSet::drawn(kind.key, kind.plan.frames(), [&](Sketch& sketch, int n) {
         const ClipPlan::Frame frame = kind.plan.at(n);
         Pose pose = PoseBook::pose(frame, kind.stance);
         if (!kind.charges) pose.charge = 0;
+        if (kind.stance == Stance::Hovering) drawHover(sketch, kind, frame.step);
         figure.draw(sketch, pose);
         if (frame.act == Act::Stamp && frame.step == 3) drawDust(sketch, kind);
     });
