@@ -180,6 +180,15 @@ void Figure::drawFlash(Sketch& s, Point muzzle, Point target) const {
     s.disc(muzzle, 2 * unit_, Paint::solid(kFlashCore));
 }
 
+// The gun's nest stays where it is when its gunner falls.
+void Figure::drawSandbags(Sketch& s, const Pose& pose, const Joints& j) const {
+    Pose upright = pose;
+    upright.tilt = 0;
+    auto scope = s.within(placement(upright, j));
+    for (double x : {10.0, 19.0, 14.5})
+        s.ellipse({x, x == 14.5 ? 17.5 : 24}, 5.5, 4, Paint::outlined(paint(0xB39B6B, upright), paint(0x7A6A45, upright)));
+}
+
 void Figure::draw(Sketch& sketch, const Pose& pose) const {
     const Joints j = joints(pose);
     const Affine toClip = placement(pose, j);
@@ -196,9 +205,6 @@ void Figure::draw(Sketch& sketch, const Pose& pose) const {
         sketch.bar(j.hip - j.up * 1.5, j.neck, 12 * look_.bulk, Paint::solid(paint(look_.body, pose)));
         sketch.bar(j.hip + j.up * 1, j.hip + j.up * 3, 12.4 * look_.bulk, Paint::solid(paint(look_.legs.shade(0.5), pose)));
         drawLeg(sketch, j.hip, pose.hipFront, pose.kneeFront, look_.legs, pose);
-        if (look_.weapon == FigureLook::Weapon::MountedGun)
-            for (double x : {10.0, 19.0, 14.5})
-                sketch.ellipse({x, x == 14.5 ? 17.5 : 24}, 5.5, 4, Paint::outlined(paint(0xB39B6B, pose), paint(0x7A6A45, pose)));
         drawHead(sketch, j, pose);
         sketch.bar(j.shoulder, j.hand, 3.8 * look_.bulk, Paint::solid(paint(look_.body.shade(1.1), pose)));
         const Point tip = drawWeapon(sketch, j, pose);
@@ -206,6 +212,7 @@ void Figure::draw(Sketch& sketch, const Pose& pose) const {
         if (pose.shield) sketch.ellipse(j.hip + j.up * 6, 18, 26, Paint::outlined(kEnergy.fade(0.3), kEnergy, 1.5));
         muzzle = toClip.apply(tip);
     }
+    if (look_.weapon == FigureLook::Weapon::MountedGun) drawSandbags(sketch, pose, j);
     if (pose.charge > 0) sketch.disc(muzzle, (1.5 + 5 * pose.charge) * unit_, Paint::outlined(kEnergy.fade(0.5), kFlashCore));
     if (pose.flash && pose.aimAt) drawFlash(sketch, muzzle, *pose.aimAt);
 }

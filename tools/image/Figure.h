@@ -30,6 +30,7 @@ private:
     // Answers the muzzle, in figure units.
     Point drawWeapon(Sketch& s, const Joints& j, const Pose& pose) const;
     void drawFlash(Sketch& s, Point muzzle, Point target) const;
+    void drawSandbags(Sketch& s, const Pose& pose, const Joints& j) const;
 
     FigureLook look_;
     double unit_;
