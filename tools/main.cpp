@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ContentGenerator.h"
+#include "image/ImageGenerator.h"
 #include "sound/SoundGenerator.h"
 
 // velk_contentgen OUTPUT_DIR: writes the generated content below OUTPUT_DIR.
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::unique_ptr<contentgen::ContentGenerator>> generators;
     generators.push_back(std::make_unique<contentgen::SoundGenerator>());
+    generators.push_back(std::make_unique<contentgen::ImageGenerator>());
 
     for (const auto& generator : generators) {
         try {
