@@ -8,6 +8,10 @@
 
 namespace rt {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const DisplayObjectPtr& child : children_) child->parent_ = nullptr;
+}
+
 namespace {
 
 void dispatchAddedToStage(const DisplayObjectPtr& root) {

@@ -13,6 +13,9 @@ namespace rt {
 // Index and argument errors throw std::out_of_range and std::invalid_argument.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    // Children that outlive their container are left without a parent.
+    ~DisplayObjectContainer() override;
+
     using Children = std::vector<DisplayObjectPtr>;
 
     // Takes the child out of any container it is in and puts it on top.

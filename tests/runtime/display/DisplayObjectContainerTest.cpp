@@ -87,3 +87,20 @@ TEST(DisplayObjectContainerTest, JoiningTheStageTellsEveryObjectOfTheSubtree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisplayObjectContainerTest, ChildKeptAfterItsContainerDiesHasNoParent) {
+    auto stage = std::make_shared<rt::Stage>();
+    auto child = std::make_shared<rt::Sprite>();
+    {
+        auto holder = stage->addChild(std::make_shared<rt::Sprite>());
+        holder->addChild(child);
+        stage->removeChild(holder.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr);
+    EXPECT_EQ(child->localToGlobal({1, 2}), rt::Point(1, 2));
+}
+
+}  // namespace
