@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "runtime/display/Stage.h"
@@ -23,6 +24,15 @@ constexpr long kLongestWaitMs = 1000;
 std::runtime_error failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+// SDL falls back to drivers that show nothing when there is no display; those
+// run only when asked for by name.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool askedFor(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && std::string_view(asked).find(driver) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -48,6 +58,7 @@ void SdlBackend::open() {
     }
     sdlStarted_ = true;
     try {
+        requireVisibleDisplay();
         createWindow();
     } catch (...) {
         close();
@@ -75,6 +86,12 @@ int SdlBackend::run(Runtime& runtime) {
         pacer.ticked(runtime.tickMilliseconds(), FramePacer::Clock::now());
     }
     return runtime.exitStatus();
+}
+
+void SdlBackend::requireVisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNothing(driver) && !askedFor(driver))
+        throw std::runtime_error("no display to show the window on (is DISPLAY set?); --headless runs without one");
 }
 
 void SdlBackend::createWindow() {

@@ -41,6 +41,7 @@ public:
     int run(Runtime& runtime) override;
 
 private:
+    void requireVisibleDisplay();
     void createWindow();
     void describeDevice();
     bool pumpUntil(FramePacer::Clock::time_point due, Runtime& runtime);
