@@ -143,6 +143,20 @@ private:
     std::string name_;
 };
 
+// Leaks inside system libraries are suppressed by name (tests/lsan.supp). Mesa's
+// GL driver leaks too, but is unloaded before the report, so nothing can name
+// it: a sanitized game draws without GL.
+std::vector<std::string> gameEnvironment(const std::string& display) {
+    std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"};
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    environment.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                          "suppressions=" VELK_SOURCE_DIR "/tests/lsan.supp");
+#ifdef __SANITIZE_ADDRESS__
+    environment.insert(environment.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
+    return environment;
+}
+
 bool windowShown(const std::string& display) {
     return std::system(("xwininfo -display " + display + " -root -tree 2>/dev/null | grep -q '\"Velkandrost\"'").c_str()) ==
            0;
@@ -180,14 +194,15 @@ TEST(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
     VirtualDisplay display(dir / "xvfb.log");
     ASSERT_FALSE(display.name().empty()) << readFile(dir / "xvfb.log");
 
-    Child game({binary()}, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, dir / "game.log");
+    Child game({binary()}, gameEnvironment(display.name()), dir / "game.log");
     ASSERT_TRUE(game.started());
     bool canLook = onPath("xwininfo");
     auto deadline = std::chrono::steady_clock::now() + (canLook ? 60s : 5s);
     bool seen = false;
     while (game.running() && std::chrono::steady_clock::now() < deadline && !(seen = canLook && windowShown(display.name())))
         std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(game.running()) << "the game ended early:\n" << readFile(dir / "game.log");
+    ASSERT_TRUE(game.running()) << "the game ended early:\n"
+                                << readFile(dir / "game.log") << "\nXvfb said:\n" << readFile(dir / "xvfb.log");
     if (canLook) {
         EXPECT_TRUE(seen) << "no window titled Velkandrost";
     }

@@ -20,7 +20,7 @@ public:
     Letterbox(int windowWidth, int windowHeight);
 
     // Where the stage is drawn, in window pixels (empty for an empty window).
-    const Area& stageArea() const { return area_; }
+    Area stageArea() const { return area_; }
 
     // A window point in stage coordinates, or nothing when it is not on the stage.
     std::optional<Point> toStage(double windowX, double windowY) const;

@@ -25,7 +25,7 @@ TEST(LetterboxTest, TheStageKeepsItsShapeCentredBetweenBars) {
     };
     for (const AreaCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowWidth << " x " << c.windowHeight);
-        const Letterbox::Area& area = Letterbox(c.windowWidth, c.windowHeight).stageArea();
+        Letterbox::Area area = Letterbox(c.windowWidth, c.windowHeight).stageArea();
         EXPECT_EQ(area.x, c.area.x);
         EXPECT_EQ(area.y, c.area.y);
         EXPECT_EQ(area.width, c.area.width);
