@@ -157,6 +157,13 @@ std::vector<std::string> gameEnvironment(const std::string& display) {
     return environment;
 }
 
+bool displayAnswers(const std::string& display) {
+    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms))
+        if (std::system(("xwininfo -display " + display + " -root >/dev/null 2>&1").c_str()) == 0) return true;
+    return false;
+}
+
 bool windowShown(const std::string& display) {
     return std::system(("xwininfo -display " + display + " -root -tree 2>/dev/null | grep -q '\"Velkandrost\"'").c_str()) ==
            0;
@@ -194,9 +201,12 @@ TEST(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
     VirtualDisplay display(dir / "xvfb.log");
     ASSERT_FALSE(display.name().empty()) << readFile(dir / "xvfb.log");
 
+    bool canLook = onPath("xwininfo");
+    if (canLook) {
+        ASSERT_TRUE(displayAnswers(display.name())) << readFile(dir / "xvfb.log");
+    }
     Child game({binary()}, gameEnvironment(display.name()), dir / "game.log");
     ASSERT_TRUE(game.started());
-    bool canLook = onPath("xwininfo");
     auto deadline = std::chrono::steady_clock::now() + (canLook ? 60s : 5s);
     bool seen = false;
     while (game.running() && std::chrono::steady_clock::now() < deadline && !(seen = canLook && windowShown(display.name())))
