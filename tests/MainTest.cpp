@@ -1,27 +1,228 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
+
+using namespace std::chrono_literals;
 
 std::string binary() {
     const char* fromTest = std::getenv("VELK_BINARY");
     return fromTest ? fromTest : VELK_BINARY_DIR "/velkandrost";
 }
 
-int exitStatus(const std::string& arguments) {
-    int status = std::system((binary() + " " + arguments + " >/dev/null 2>&1").c_str());
+int exitStatus(const std::string& arguments, const std::string& environment = "") {
+    int status = std::system((environment + " " + binary() + " " + arguments + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a shell command writes on its standard output.
+std::string capture(const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return text;
+    char buffer[256];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+    ::pclose(pipe);
+    return text;
+}
+
+bool onPath(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A child process started with extra environment and its output in a file.
+class Child {
+public:
+    Child(std::vector<std::string> argv, const std::vector<std::string>& extraEnvironment,
+          const std::filesystem::path& outputFile, std::optional<int> closeInChild = std::nullopt) {
+        std::vector<std::string> environment(extraEnvironment);
+        for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (closeInChild) posix_spawn_file_actions_addclose(&actions, *closeInChild);
+        std::vector<char*> args = pointers(argv);
+        std::vector<char*> env = pointers(environment);
+        started_ = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), env.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child() {
+        if (!running()) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return started_; }
+    bool running() {
+        if (!started_ || status_) return false;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return !status_;
+    }
+    void signal(int number) { ::kill(pid_, number); }
+    // The wait status once the child has ended within the time given.
+    std::optional<int> waitFor(std::chrono::milliseconds limit) {
+        for (auto end = std::chrono::steady_clock::now() + limit; running() && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(20ms);
+        return status_;
+    }
+
+private:
+    static std::vector<char*> pointers(std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (auto& s : strings) out.push_back(s.data());
+        out.push_back(nullptr);
+        return out;
+    }
+
+    pid_t pid_ = 0;
+    bool started_ = false;
+    std::optional<int> status_;
+};
+
+// An Xvfb server on a display number it picks itself.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::filesystem::path& log) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                                 "1024x768x24", "-nolisten", "tcp"},
+                        std::vector<std::string>{}, log, fds[0]);
+        ::close(fds[1]);
+        name_ = readDisplayNumber(fds[0]);
+        ::close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (!server_ || !server_->running()) return;
+        server_->signal(SIGTERM);
+        server_->waitFor(5s);
+    }
+
+    // ":N", or empty when the server did not start.
+    const std::string& name() const { return name_; }
+
+private:
+    static std::string readDisplayNumber(int fd) {
+        std::string number;
+        pollfd wait{fd, POLLIN, 0};
+        char c = 0;
+        while (::poll(&wait, 1, 20000) == 1 && ::read(fd, &c, 1) == 1 && c != '\n') number += c;
+        return c == '\n' && !number.empty() ? ":" + number : "";
+    }
+
+    std::optional<Child> server_;
+    std::string name_;
+};
+
+// Leaks inside system libraries are suppressed by name (tests/lsan.supp). Mesa's
+// GL driver leaks too, but is unloaded before the report, so nothing can name
+// it: a sanitized game draws without GL.
+std::vector<std::string> gameEnvironment(const std::string& display) {
+    std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"};
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    environment.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                          "suppressions=" VELK_SOURCE_DIR "/tests/lsan.supp");
+#ifdef __SANITIZE_ADDRESS__
+    environment.insert(environment.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
+    return environment;
+}
+
+bool displayAnswers(const std::string& display) {
+    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms))
+        if (std::system(("xwininfo -display " + display + " -root >/dev/null 2>&1").c_str()) == 0) return true;
+    return false;
+}
+
+bool windowShown(const std::string& display) {
+    return std::system(("xwininfo -display " + display + " -root -tree 2>/dev/null | grep -q '\"Velkandrost\"'").c_str()) ==
+           0;
 }
 
 TEST(MainTest, HeadlessRunsTheGivenTicksAndExitsCleanly) {
     EXPECT_EQ(exitStatus("--headless --frames 30 --seed 7"), 0);
     EXPECT_EQ(exitStatus("--help"), 0);
-    EXPECT_EQ(exitStatus(""), 1);  // no window backend yet
     EXPECT_EQ(exitStatus("--frames"), 2);
+}
+
+TEST(MainTest, HelpListsEveryOption) {
+    std::string help = capture(binary() + " --help");
+    for (const char* option : {"--headless", "--frames N", "--seed S", "--input FILE", "--screenshot FILE",
+                               "--save-dir DIR", "--lang zh|en", "--touch", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
+}
+
+TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
+    EXPECT_EQ(exitStatus("--frames 5 --touch", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 0);
+    EXPECT_EQ(exitStatus("--frames 5", "SDL_VIDEODRIVER=no-such-driver"), 1);
+    std::string said = capture("SDL_VIDEODRIVER=no-such-driver " + binary() + " --frames 5 2>&1 >/dev/null");
+    EXPECT_NE(said.find("velkandrost: the window system could not start"), std::string::npos) << said;
+    // Without a display SDL would fall back to drawing nowhere: refused unless asked for.
+    said = capture("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + binary() + " --frames 5 2>&1 >/dev/null");
+    EXPECT_NE(said.find("velkandrost: no display to show the window on"), std::string::npos) << said;
+}
+
+// Starts the game in a window on its own Xvfb display, waits for the window,
+// then ends it as a desktop session does and expects a clean exit.
+TEST(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    auto dir = std::filesystem::temp_directory_path() / ("velk-smoke-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    VirtualDisplay display(dir / "xvfb.log");
+    ASSERT_FALSE(display.name().empty()) << readFile(dir / "xvfb.log");
+
+    bool canLook = onPath("xwininfo");
+    if (canLook) {
+        ASSERT_TRUE(displayAnswers(display.name())) << readFile(dir / "xvfb.log");
+    }
+    Child game({binary()}, gameEnvironment(display.name()), dir / "game.log");
+    ASSERT_TRUE(game.started());
+    auto deadline = std::chrono::steady_clock::now() + (canLook ? 60s : 5s);
+    bool seen = false;
+    while (game.running() && std::chrono::steady_clock::now() < deadline && !(seen = canLook && windowShown(display.name())))
+        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(game.running()) << "the game ended early:\n"
+                                << readFile(dir / "game.log") << "\nXvfb said:\n" << readFile(dir / "xvfb.log");
+    if (canLook) {
+        EXPECT_TRUE(seen) << "no window titled Velkandrost";
+    }
+
+    game.signal(SIGTERM);
+    std::optional<int> status = game.waitFor(30s);
+    std::string log = readFile(dir / "game.log");
+    ASSERT_TRUE(status) << "the game did not end:\n" << log;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << log;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ struct LaunchOptions {
     bool headless = false;
     bool help = false;
     bool touch = false;
-    std::int64_t frames = -1;  // headless: ticks to run; -1 until the program quits
+    std::int64_t frames = -1;  // ticks to run; -1 until the program quits
     std::optional<std::uint64_t> seed;
     std::string inputFile;
     std::string screenshotFile;

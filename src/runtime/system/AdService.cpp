@@ -1,0 +1,22 @@
+#include "AdService.h"
+
+#include "NullAdService.h"
+
+namespace rt {
+
+namespace {
+
+std::shared_ptr<AdService>& installed() {
+    static std::shared_ptr<AdService> service = std::make_shared<NullAdService>();
+    return service;
+}
+
+}  // namespace
+
+std::shared_ptr<AdService> AdService::instance() { return installed(); }
+
+void AdService::install(std::shared_ptr<AdService> service) {
+    installed() = service ? std::move(service) : std::make_shared<NullAdService>();
+}
+
+}  // namespace rt
