@@ -6,14 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "game/CastData.h"
+#include "game/Main.h"
+#include "runtime/content/Library.h"
+#include "runtime/content/SoundLibrary.h"
 #include "runtime/core/Random.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Mixer.h"
+#include "runtime/platform/ContentPaths.h"
 #include "runtime/platform/LaunchOptions.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/platform/headless/HeadlessBackend.h"
+#include "runtime/platform/headless/InputScript.h"
 #include "runtime/platform/sdl/SdlBackend.h"
+#include "runtime/render/Screenshot.h"
+#include "runtime/render/StageRenderer.h"
+#include "runtime/system/ApplicationDomain.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/Multitouch.h"
 #include "runtime/system/NativeApplication.h"
@@ -21,14 +29,21 @@
 
 namespace {
 
-constexpr std::uint32_t kStageColour = 0xFF000000;
+// The authored content: symbols, sound classes and data tables. Anything
+// missing or malformed stops the start-up with a message naming it.
+void loadContent() {
+    rt::Library::loadDirectories({rt::ContentPaths::contentDir() + "/library",
+                                  rt::ContentPaths::generatedDir() + "/library"})
+        .define(rt::ApplicationDomain::currentDomain());
+    rt::SoundLibrary::loadShipped();
+    game::CastData::ins();
+}
 
-// Stands in for the stage renderer: the frame shows the stage's background.
-void drawStageIntoFrame(rt::Stage&, rt::BitmapData& frame) { frame.fillRect(frame.rect(), kStageColour); }
-
-// Where the game starts: its document class goes onto the stage here, before
-// the first tick. Until the game exists the stage stays empty.
-void startGame(rt::Runtime&) {}
+// The game's document class goes onto the stage before the first tick.
+void startGame(rt::Runtime& runtime) {
+    loadContent();
+    runtime.stage()->addChild(std::make_shared<game::Main>());
+}
 
 void applyOptions(const rt::LaunchOptions& options) {
     rt::SharedObject::setSaveDirectory(options.saveDir);
@@ -37,20 +52,27 @@ void applyOptions(const rt::LaunchOptions& options) {
     rt::Multitouch::setSupportsTouchEvents(options.touch);
 }
 
-void wireRuntime(rt::Runtime& runtime, const std::shared_ptr<rt::BitmapData>& frame) {
+void wireRuntime(rt::Runtime& runtime) {
     runtime.setApplication(rt::NativeApplication::nativeApplication());
     runtime.setClockHook([mixer = rt::Mixer::shared()](double milliseconds) { mixer->advance(milliseconds); });
-    runtime.setRenderHook([frame](rt::Stage& stage) { drawStageIntoFrame(stage, *frame); });
 }
 
+// Headless runs draw nothing but the screenshot asked for, after the last tick.
 int runHeadless(const rt::LaunchOptions& options, rt::Runtime& runtime) {
     rt::HeadlessBackend backend(options.frames);
+    if (!options.inputFile.empty())
+        for (const rt::InputScript::Entry& entry : rt::InputScript::load(options.inputFile))
+            backend.schedule(entry.tick, entry.input);
     startGame(runtime);
-    return backend.run(runtime);
+    int status = backend.run(runtime);
+    if (!options.screenshotFile.empty()) rt::Screenshot::write(*runtime.stage(), options.screenshotFile);
+    return status;
 }
 
-int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime, std::shared_ptr<rt::BitmapData> frame) {
-    rt::SdlBackend backend(std::move(frame), {options.touch, options.frames});
+int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime) {
+    auto renderer = std::make_shared<rt::StageRenderer>();
+    runtime.setRenderHook([renderer](rt::Stage& stage) { renderer->render(stage); });
+    rt::SdlBackend backend(renderer->framebufferPtr(), {options.touch, options.frames});
     backend.open();
     startGame(runtime);
     return backend.run(runtime);
@@ -59,10 +81,9 @@ int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime, std::sha
 int run(const rt::LaunchOptions& options) {
     applyOptions(options);
     rt::Runtime runtime;
-    auto frame = std::make_shared<rt::BitmapData>(rt::Stage::WIDTH, rt::Stage::HEIGHT, false, kStageColour);
-    wireRuntime(runtime, frame);
+    wireRuntime(runtime);
     if (options.headless) return runHeadless(options, runtime);
-    return runInWindow(options, runtime, frame);
+    return runInWindow(options, runtime);
 }
 
 }  // namespace

@@ -175,6 +175,34 @@ TEST(MainTest, HeadlessRunsTheGivenTicksAndExitsCleanly) {
     EXPECT_EQ(exitStatus("--frames"), 2);
 }
 
+TEST(MainTest, StartUpPreloadsEveryImageThenAsksForTheTitle) {
+    auto dir = std::filesystem::temp_directory_path() / "velk-main-startup";
+    std::filesystem::create_directories(dir);
+    std::string trace = capture("VELK_TRACE=1 " + binary() + " --headless --frames 59 --screenshot " +
+                                (dir / "loaded.png").string() + " 2>&1");
+    EXPECT_NE(trace.find("UI.GameTitle"), std::string::npos) << trace;
+    EXPECT_TRUE(std::filesystem::exists(dir / "loaded.png"));
+
+    std::string early = capture("VELK_TRACE=1 " + binary() + " --headless --frames 10 2>&1");
+    EXPECT_EQ(early.find("UI.GameTitle"), std::string::npos) << early;
+}
+
+TEST(MainTest, MissingContentStopsTheStartUpNamingIt) {
+    auto empty = std::filesystem::temp_directory_path() / "velk-main-no-content";
+    std::filesystem::create_directories(empty);
+    std::string out = capture("VELK_CONTENT_DIR=" + empty.string() + " " + binary() + " --headless --frames 1 2>&1; echo status=$?");
+    EXPECT_NE(out.find("status=1"), std::string::npos) << out;
+    EXPECT_NE(out.find(empty.string()), std::string::npos) << out;
+}
+
+TEST(MainTest, InputScriptErrorsStopTheRun) {
+    auto script = std::filesystem::temp_directory_path() / "velk-main-bad-input.txt";
+    std::ofstream(script) << "0 key down 65\n3 wiggle\n";
+    std::string out = capture(binary() + " --headless --frames 5 --input " + script.string() + " 2>&1; echo status=$?");
+    EXPECT_NE(out.find("status=1"), std::string::npos) << out;
+    EXPECT_NE(out.find(":2:"), std::string::npos) << out;
+}
+
 TEST(MainTest, HelpListsEveryOption) {
     std::string help = capture(binary() + " --help");
     for (const char* option : {"--headless", "--frames N", "--seed S", "--input FILE", "--screenshot FILE",

@@ -1,0 +1,9 @@
+#include "GameScene.h"
+
+namespace game {
+
+void GameScene::init(const std::string&) {}
+
+void GameScene::distory() {}
+
+}  // namespace game
