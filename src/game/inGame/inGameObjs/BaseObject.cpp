@@ -34,9 +34,11 @@ void BaseObject::setRect(double px, double py, double halfWidth, double halfHeig
 }
 
 void BaseObject::setImg(TextureArrayPtr frames, rt::SpritePtr container) {
+    // Made first: a bad frame set leaves the object as it was.
+    auto movie = std::make_shared<TextureMovie>(std::move(frames), nullptr, "auto", false);
     skin = std::make_shared<rt::Sprite>();
     ctn = std::move(container);
-    _img = std::make_shared<TextureMovie>(std::move(frames), nullptr, "auto", false);
+    _img = std::move(movie);
     skin->addChild(_img);
     translateSkin();
 }

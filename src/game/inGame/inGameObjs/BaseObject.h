@@ -96,7 +96,8 @@ protected:
     static constexpr int kMaxLandSteps = 1 << 14;
 
     // Runs `step` while `land` contains the point `probe()` answers, at most
-    // kMaxLandSteps times; answers whether it stepped at all.
+    // kMaxLandSteps times; answers whether it stepped at all. For every loop
+    // that steps a box out of terrain, the kinds' own terrain tests included.
     template <class Probe, class Step>
     static bool stepWhileInside(const Rect& land, Probe probe, Step step) {
         int steps = 0;

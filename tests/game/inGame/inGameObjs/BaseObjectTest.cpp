@@ -172,6 +172,7 @@ TEST(BaseObjectTest, SetUpOutOfOrderIsAClearError) {
     EXPECT_THROW(o.addToCtn(world), std::invalid_argument);  // no skin yet
     EXPECT_THROW(o.setImg(nullptr, world), std::invalid_argument);
     EXPECT_THROW(o.setImg(std::make_shared<game::TextureArray>(), world), std::invalid_argument);
+    EXPECT_EQ(o.skin, nullptr);
     o.setImg(framesOf(1), world);
     EXPECT_THROW(o.addToCtn(nullptr), std::invalid_argument);
     EXPECT_EQ(world->numChildren(), 0);
