@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "DisplayObjectContainer.h"
 
 namespace rt {
@@ -13,5 +15,7 @@ public:
 private:
     bool buttonMode_ = false;
 };
+
+using SpritePtr = std::shared_ptr<Sprite>;
 
 }  // namespace rt
