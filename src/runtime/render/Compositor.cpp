@@ -54,12 +54,23 @@ inline __m128i load4(const std::uint32_t* src) { return _mm_loadu_si128(reinterp
 inline __m128i reversed4(const std::uint32_t* src) { return _mm_shuffle_epi32(load4(src), _MM_SHUFFLE(0, 1, 2, 3)); }
 #endif
 
+// Four pixels a store: std::fill_n stays scalar at -O2, and clearing the
+// screen every frame is a fair share of a frame's time.
+void fillOpaque(std::uint32_t* dst, int n, std::uint32_t color) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+    std::fill_n(dst + i, n - i, color);
+}
+
 }  // namespace
 
 void Compositor::fillSolid(std::uint32_t* dst, int n, std::uint32_t color) {
     std::uint32_t alpha = color >> 24;
     if (alpha == 0xFF) {
-        std::fill_n(dst, n, color);
+        fillOpaque(dst, n, color);
         return;
     }
     if (alpha == 0) return;
