@@ -124,10 +124,8 @@ void blendSamples(std::uint32_t* dst, int n, const PixelTransform& color, Sample
     std::uint32_t row[kChunk];
     for (int start = 0; start < n; start += kChunk) {
         int count = std::min(kChunk, n - start);
-        if (color.isIdentity())
-            for (int k = 0; k < count; ++k) row[k] = sampler.next();
-        else
-            for (int k = 0; k < count; ++k) row[k] = color.apply(sampler.next());
+        for (int k = 0; k < count; ++k) row[k] = sampler.next();
+        color.applyRow(row, count);
         Compositor::blendRow(dst + start, row, count);
     }
 }
