@@ -67,6 +67,31 @@ TEST(CanvasBitmapTest, MatchesPointSamplingForAnyMatrixAndStaysInsideTheTarget) 
     }
 }
 
+// Spans long enough for the eight-wide sampling loop, turned both ways. The
+// inverse matrices are exact in binary, so point sampling in doubles is exact too.
+TEST(CanvasBitmapTest, LongRotatedSpansMatchPointSampling) {
+    constexpr int kSourceW = 40, kSourceH = 30, kTarget = 56;
+    auto source = std::make_shared<rt::BitmapData>(kSourceW, kSourceH, true, 0);
+    for (int y = 0; y < kSourceH; ++y)
+        for (int x = 0; x < kSourceW; ++x) source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x));
+    const rt::Matrix inverses[] = {
+        rt::Matrix(0.75, -0.5, 0.5, 0.75, -10.25, 12.5),
+        rt::Matrix(-0.5, 0.25, 0.625, 0.5, 30.125, -6),  // mirrored
+    };
+    for (const rt::Matrix& inverse : inverses) {
+        rt::BitmapData target(kTarget, kTarget, true, 0);
+        rt::Canvas(target).drawBitmap(*source, rt::DrawState(inverse.inverted()));
+        for (int y = 0; y < kTarget; ++y)
+            for (int x = 0; x < kTarget; ++x) {
+                rt::Point p = inverse.transformPoint(rt::Point(x + 0.5, y + 0.5));
+                auto u = static_cast<int>(std::floor(p.x)), v = static_cast<int>(std::floor(p.y));
+                bool inside = u >= 0 && u < kSourceW && v >= 0 && v < kSourceH;
+                ASSERT_EQ(target.getPixel32(x, y), inside ? source->getPixel32(u, v) : 0)
+                    << "at " << x << "," << y << " inverse a=" << inverse.a;
+            }
+    }
+}
+
 // Rows long enough for the wide blending loops, with runs of opaque,
 // transparent and translucent pixels, must blend as pixel-by-pixel source-over.
 TEST(CanvasBitmapTest, LongRowsBlendLikeSinglePixelsForwardAndMirrored) {
