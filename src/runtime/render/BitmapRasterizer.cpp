@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "Compositor.h"
 
@@ -74,6 +75,7 @@ struct Source {
     const std::uint32_t* pixels;
     int width;
     int height;
+    bool opaque;  // every alpha is 0xFF
 };
 
 // Samplers read the source pixels of a target span one after another.
@@ -209,10 +211,12 @@ void drawAxisAligned(const Surface& target, const Source& source, const Matrix& 
         std::uint32_t* dst = target.row(y) + left;
         if (!color.isIdentity())
             blendSamples(dst, n, color, StepSampler{src, columns.step});
-        else if (columns.step > 0)
-            Compositor::blendRow(dst, src, n);
-        else
+        else if (columns.step < 0)
             Compositor::blendRowMirrored(dst, src, n);
+        else if (source.opaque)
+            std::memcpy(dst, src, n * sizeof(std::uint32_t));  // backdrops and tiles: nothing to blend
+        else
+            Compositor::blendRow(dst, src, n);
     }
 }
 
@@ -252,7 +256,7 @@ void drawAffine(const Surface& target, const Source& source, const Matrix& matri
 
 void BitmapRasterizer::draw(const Surface& target, const BitmapData& bitmap, const Matrix& matrix,
                             const PixelTransform& color, bool smoothing) {
-    Source source{bitmap.pixels(), bitmap.width(), bitmap.height()};
+    Source source{bitmap.pixels(), bitmap.width(), bitmap.height(), !bitmap.transparent()};
     if (color.isInvisible() || source.width == 0 || source.height == 0 || !isFinite(matrix)) return;
     IntRect area =
         IntRect::covering(matrix.transformRect(Rectangle(0, 0, source.width, source.height))).intersect(target.clip);

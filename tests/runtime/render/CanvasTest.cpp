@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelGrid.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Compositor.h"
 
@@ -32,13 +33,18 @@ TEST(CanvasBitmapTest, PlacesA3x2BitmapExactlyThroughUnitMatrices) {
         // Pixel centres sample: a left edge at 1.5 starts at pixel 1, a top edge at 0.5 at row 0.
         {"half-pixel offset", rt::Matrix(1, 0, 0, 1, 1.5, 0.5), {0, A, B, C, 0, 0, D, E, F, 0, 0, 0, 0, 0, 0}},
         {"just past half", rt::Matrix(1, 0, 0, 1, 1.5001, 0), {0, 0, A, B, C, 0, 0, D, E, F, 0, 0, 0, 0, 0}},
+        {"off the left edge", rt::Matrix(1, 0, 0, 1, -1, 0), {B, C, 0, 0, 0, E, F, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
-    auto source = sixPixels();
-    for (const Case& c : cases) {
-        rt::BitmapData target(5, 3, true, 0);
-        rt::Canvas(target).drawBitmap(*source, rt::DrawState(c.matrix));
-        EXPECT_EQ(pixelsOf(target), c.expected) << c.name;
-    }
+    // The same pixels in an opaque bitmap, whose rows are copied rather than blended.
+    auto transparent = sixPixels();
+    auto opaque = std::make_shared<rt::BitmapData>(3, 2, false);
+    opaque->draw(rt::Bitmap(transparent));
+    for (const auto& source : {transparent, opaque})
+        for (const Case& c : cases) {
+            rt::BitmapData target(5, 3, true, 0);
+            rt::Canvas(target).drawBitmap(*source, rt::DrawState(c.matrix));
+            EXPECT_EQ(pixelsOf(target), c.expected) << c.name << (source->transparent() ? "" : ", opaque");
+        }
 }
 
 TEST(CanvasBitmapTest, MatchesPointSamplingForAnyMatrixAndStaysInsideTheTarget) {
