@@ -91,7 +91,9 @@ struct Scene {
         for (std::size_t i = 0; i < categories.size(); ++i) stage->children()[i]->setVisible(isShown(categories[i]));
     }
 
-    int count(Category category) const { return static_cast<int>(std::count(categories.begin(), categories.end(), category)); }
+    int count(Category category) const {
+        return static_cast<int>(std::count(categories.begin(), categories.end(), category));
+    }
 };
 
 rt::BitmapDataPtr gradient(int width, int height, std::uint32_t seed) {
@@ -228,7 +230,7 @@ double timed(Draw draw) {
 }
 
 // The share of pixels whose colour channels all lie within `tolerance` of SDL's.
-double agreement(const rt::BitmapData& ours, const SdlStageRenderer& sdl, int tolerance) {
+double shareWithin(const rt::BitmapData& ours, const SdlStageRenderer& sdl, int tolerance) {
     std::size_t close = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -241,56 +243,87 @@ double agreement(const rt::BitmapData& ours, const SdlStageRenderer& sdl, int to
     return double(close) / kFramePixels;
 }
 
-}  // namespace
+// One sample a frame: every figure is taken in turn, so all of them see the
+// same machine load. The breakdown frames come first, the whole frame after.
+class Measurement {
+public:
+    explicit Measurement(Scene& scene)
+        : scene_(scene), sdl_(*scene.stage), hotBuffer_(kFramePixels, 0xFF336699u), fromScene_(scene.copyRuns),
+          fromOneBuffer_(oneBufferRuns(scene.copyRuns, hotBuffer_)) {}
 
-int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    Scene scene = buildScene();
-    rt::StageRenderer renderer;
-    SdlStageRenderer sdl(*scene.stage);
-    std::vector<std::uint32_t> hotBuffer(kFramePixels, 0xFF336699u);
-    PixelCopier fromScene(scene.copyRuns), fromOneBuffer(oneBufferRuns(scene.copyRuns, hotBuffer));
-    auto render = [&] { renderer.render(*scene.stage); };
+    std::vector<Sample> run(int frames) {
+        std::vector<Sample> samples;
+        for (int f = -kWarmUpFrames; f < frames; ++f) {
+            Sample sample = one();
+            if (f >= 0) samples.push_back(sample);
+        }
+        return samples;
+    }
 
-    // Everything alternates frame by frame, so all of it sees the same machine load.
-    std::vector<Sample> samples(static_cast<std::size_t>(frames));
-    for (int f = -kWarmUpFrames; f < frames; ++f) {
+    // Both renderers' last frames agree this well, as a check that SDL draws the same scene.
+    double agreement() {
+        renderer_.render(*scene_.stage);
+        sdl_.render();
+        return shareWithin(renderer_.framebuffer(), sdl_, 16);
+    }
+
+    bool sdlLeftOutOffsets() const { return sdl_.leftOutOffsets(); }
+
+private:
+    Sample one() {
         Sample sample{};
+        auto render = [this] { renderer_.render(*scene_.stage); };
         for (int c = 0; c < kCategories; ++c) {
-            scene.show([c](Category k) { return k == c; });
+            scene_.show([c](Category k) { return k == c; });
             sample.only[c] = timed(render);
         }
-        scene.show([](Category) { return false; });
+        scene_.show([](Category) { return false; });
         sample.emptyStage = timed(render);
-        scene.show([](Category) { return true; });
+        scene_.show([](Category) { return true; });
         sample.ours = timed(render);
-        sample.sdl = timed([&] { sdl.render(); });
-        sample.copyScene = fromScene.timeOne();
-        sample.copyOneBuffer = fromOneBuffer.timeOne();
-        if (f >= 0) samples[static_cast<std::size_t>(f)] = sample;
+        sample.sdl = timed([this] { sdl_.render(); });
+        sample.copyScene = fromScene_.timeOne();
+        sample.copyOneBuffer = fromOneBuffer_.timeOne();
+        return sample;
     }
-    double ours = median(samples, [](const Sample& s) { return s.ours; });
-    double sdlTime = median(samples, [](const Sample& s) { return s.sdl; });
-    double copyScene = median(samples, [](const Sample& s) { return s.copyScene; });
-    double copyOneBuffer = median(samples, [](const Sample& s) { return s.copyOneBuffer; });
-    double emptyStage = median(samples, [](const Sample& s) { return s.emptyStage; });
 
-    std::printf("scene: 800x480 opaque backdrop, 9 tiles 400x240, %d sprites of 32..128 px (1/4 mirrored, 1/10 rotated,\n"
-                "       1/10 tinted: half by multipliers and alpha, half with colour offsets), %d text fields\n",
+    Scene& scene_;
+    rt::StageRenderer renderer_;
+    SdlStageRenderer sdl_;
+    std::vector<std::uint32_t> hotBuffer_;
+    PixelCopier fromScene_, fromOneBuffer_;
+};
+
+void printScene(const Scene& scene, int frames) {
+    std::printf("scene: 800x480 opaque backdrop, 9 tiles 400x240, %d sprites of 32..128 px (1/4 mirrored,\n"
+                "       1/10 rotated, 1/10 tinted: half by multipliers and alpha, half with colour offsets),\n"
+                "       %d text fields\n",
                 kSprites, scene.count(Text));
     std::printf("pixels drawn per frame: %.0f (%.2f screens); medians of %d frames\n", scene.totalPixels(),
                 scene.totalPixels() / kFramePixels, frames);
+}
+
+void printTimes(const std::vector<Sample>& samples, Measurement& measurement) {
+    double ours = median(samples, [](const Sample& s) { return s.ours; });
+    double sdl = median(samples, [](const Sample& s) { return s.sdl; });
+    double copyScene = median(samples, [](const Sample& s) { return s.copyScene; });
+    double copyOneBuffer = median(samples, [](const Sample& s) { return s.copyOneBuffer; });
     std::printf("ours, StageRenderer::render:  %7.3f ms\n", ours * 1e3);
     std::printf("memcpy of as many pixels, run by run out of the scene's own bitmaps into a framebuffer:\n"
-                "                              %7.3f ms   ratio ours/memcpy %5.2f\n", copyScene * 1e3, ours / copyScene);
+                "                              %7.3f ms   ratio ours/memcpy %5.2f\n",
+                copyScene * 1e3, ours / copyScene);
     std::printf("  (the same runs all out of one cached buffer: %.3f ms, ratio %.2f; not the one aimed at)\n",
                 copyOneBuffer * 1e3, ours / copyOneBuffer);
-    std::printf("SDL software renderer:        %7.3f ms   ours/SDL %5.2f\n", sdlTime * 1e3, ours / sdlTime);
-    renderer.render(*scene.stage);
-    sdl.render();
+    std::printf("SDL software renderer:        %7.3f ms   ours/SDL %5.2f\n", sdl * 1e3, ours / sdl);
     std::printf("  (SDL has no text: its text fields are textures pre-rendered by ours%s;\n"
-                "   its frame is within 16 per channel of ours on %.1f%% of the pixels)\n",
-                sdl.leftOutOffsets() ? "; colour offsets left out" : "", 100 * agreement(renderer.framebuffer(), sdl, 16));
+                "   its frame is within 16 per channel of ours on %.1f%% of the pixels, the rest\n"
+                "   mostly edges a pixel apart%s)\n",
+                measurement.sdlLeftOutOffsets() ? "; colour offsets left out" : "", 100 * measurement.agreement(),
+                measurement.sdlLeftOutOffsets() ? " and sprites without their offsets" : "");
+}
+
+void printBreakdown(const std::vector<Sample>& samples, const Scene& scene) {
+    double emptyStage = median(samples, [](const Sample& s) { return s.emptyStage; });
     std::printf("breakdown, the stage with one category shown less the stage with none (%.3f ms: clear and walk):\n",
                 emptyStage * 1e3);
     for (int c = 0; c < kCategories; ++c) {
@@ -298,5 +331,17 @@ int main(int argc, char** argv) {
         std::printf("  %-24s %7.3f ms  %5.2f ns/px  (%.0f px)\n", kCategoryNames[c], seconds * 1e3,
                     seconds * 1e9 / scene.pixels[c], scene.pixels[c]);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    Scene scene = buildScene();
+    Measurement measurement(scene);
+    std::vector<Sample> samples = measurement.run(frames);
+    printScene(scene, frames);
+    printTimes(samples, measurement);
+    printBreakdown(samples, scene);
     return 0;
 }

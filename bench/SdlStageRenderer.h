@@ -55,8 +55,9 @@ public:
 
     // 0xRRGGBB of the last frame.
     std::uint32_t rgbAt(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+        const auto* bytes = static_cast<const std::uint8_t*>(surface_->pixels);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+        return row[x] & 0xFFFFFF;
     }
 
     // Some colour transform had offsets, which SDL cannot draw.
@@ -86,15 +87,16 @@ private:
 
     // A field's box drawn by our renderer at its origin, on transparent pixels.
     void addText(const rt::TextField& field) {
-        rt::BitmapData image(static_cast<int>(std::ceil(field.boxWidth())), static_cast<int>(std::ceil(field.boxHeight())),
-                             true, 0);
+        auto side = [](double length) { return static_cast<int>(std::ceil(length)); };
+        rt::BitmapData image(side(field.boxWidth()), side(field.boxHeight()), true, 0);
         image.draw(field);
         addImage(field, image);
     }
 
     void addImage(const rt::DisplayObject& object, const rt::BitmapData& image) {
         const rt::ColorTransform& color = object.colorTransform();
-        leftOutOffsets_ |= color.redOffset != 0 || color.greenOffset != 0 || color.blueOffset != 0 || color.alphaOffset != 0;
+        leftOutOffsets_ |=
+            color.redOffset != 0 || color.greenOffset != 0 || color.blueOffset != 0 || color.alphaOffset != 0;
         double width = image.width() * std::fabs(object.scaleX()), height = image.height() * std::fabs(object.scaleY());
         rt::Point centre = object.matrix().transformPoint(rt::Point(image.width() / 2.0, image.height() / 2.0));
         Item item{textureOf(image), {}, object.rotation(), object.scaleX() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,

@@ -23,7 +23,8 @@ public:
     // above the alpha factor a premultiplied pixel stays valid.
     static std::uint32_t scaleChannels(std::uint32_t p, std::uint32_t factors) {
         std::uint32_t out = 0;
-        for (int shift = 0; shift < 32; shift += 8) out |= scale((p >> shift) & 0xFF, (factors >> shift) & 0xFF) << shift;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= scale((p >> shift) & 0xFF, (factors >> shift) & 0xFF) << shift;
         return out;
     }
 

@@ -79,7 +79,8 @@ TEST(CanvasBitmapTest, LongRotatedSpansMatchPointSampling) {
     constexpr int kSourceW = 40, kSourceH = 30, kTarget = 56;
     auto source = std::make_shared<rt::BitmapData>(kSourceW, kSourceH, true, 0);
     for (int y = 0; y < kSourceH; ++y)
-        for (int x = 0; x < kSourceW; ++x) source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x));
+        for (int x = 0; x < kSourceW; ++x)
+            source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x));
     const rt::Matrix inverses[] = {
         rt::Matrix(0.75, -0.5, 0.5, 0.75, -10.25, 12.5),
         rt::Matrix(-0.5, 0.25, 0.625, 0.5, 30.125, -6),  // mirrored

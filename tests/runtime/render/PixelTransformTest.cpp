@@ -56,7 +56,8 @@ TEST(PixelTransformTest, MultiplierTintsAgreeWithTheStraightColourRoundTrip) {
     };
     std::vector<std::uint32_t> stored;
     for (std::uint32_t a = 0; a < 256; ++a)
-        for (std::uint32_t c = 0; c < 256; ++c) stored.push_back(pm((a << 24) | (c << 16) | ((255 - c) << 8) | (c * 7 % 256)));
+        for (std::uint32_t c = 0; c < 256; ++c)
+            stored.push_back(pm((a << 24) | (c << 16) | ((255 - c) << 8) | (c * 7 % 256)));
     for (const rt::ColorTransform& tint : tints) {
         rt::ColorTransform forced = tint;
         forced.redOffset = 1e-9;
