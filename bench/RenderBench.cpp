@@ -60,8 +60,6 @@ public:
         return seconds;
     }
 
-    const std::vector<Run>& runs() const { return runs_; }
-
 private:
     std::vector<Run> runs_;
     std::vector<std::uint32_t> target_;
