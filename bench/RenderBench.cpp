@@ -1,7 +1,9 @@
-// Renders a busy scene into an 800 × 480 framebuffer and compares the time of a
-// frame with the time memcpy needs for the same number of pixels.
+// Renders a busy stage into the 800 × 480 framebuffer with StageRenderer and
+// compares the time of a frame with memcpy of as many pixels and with SDL's
+// software renderer drawing the same scene.
 //   RenderBench [frames]
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,36 +12,86 @@
 #include <string>
 #include <vector>
 
+#include "SdlStageRenderer.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/StageRenderer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 480;
+constexpr int kWidth = rt::Stage::WIDTH;
+constexpr int kHeight = rt::Stage::HEIGHT;
+constexpr std::size_t kFramePixels = static_cast<std::size_t>(kWidth) * kHeight;
 constexpr int kSprites = 200;
 constexpr int kWarmUpFrames = 20;
 
-struct Sprite {
-    rt::BitmapDataPtr image;
-    rt::DrawState state;
-    double area;  // target pixels it covers
-};
+enum Category { Background, Plain, Mirrored, Rotated, TintedByMultipliers, TintedWithOffsets, Text, kCategories };
+constexpr const char* kCategoryNames[kCategories] = {
+    "backdrop+tiles", "plain sprites", "mirrored", "rotated", "tint: multipliers+alpha", "tint: with offsets",
+    "text fields"};
 
-struct TextItem {
-    rt::TextBlock block;
-    rt::DrawState state;
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// memcpy of as many pixels as a frame draws into a framebuffer-sized buffer,
+// in runs as large as the scene's draws.
+class PixelCopier {
+public:
+    struct Run {
+        const std::uint32_t* source;
+        std::size_t pixels;
+    };
+
+    explicit PixelCopier(std::vector<Run> runs) : runs_(std::move(runs)), target_(kFramePixels, 0) {}
+
+    double timeOne() {
+        auto start = Clock::now();
+        std::size_t offset = 0;
+        for (const Run& run : runs_) {
+            if (offset + run.pixels > kFramePixels) offset = 0;
+            std::memcpy(target_.data() + offset, run.source, run.pixels * sizeof(std::uint32_t));
+            offset += run.pixels;
+        }
+        double seconds = secondsSince(start);
+        checksum_ += target_[checksum_ % kFramePixels];  // keeps the copies observable
+        return seconds;
+    }
+
+private:
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> target_;
+    std::size_t checksum_ = 0;
 };
 
 struct Scene {
-    rt::BitmapDataPtr backdrop;
-    std::vector<rt::BitmapDataPtr> tiles;
-    std::vector<rt::DrawState> tilePlaces;
-    std::vector<std::size_t> tileVisible;  // pixels of each tile on screen
-    std::vector<Sprite> sprites;
-    std::vector<TextItem> texts;
-    double pixelsPerFrame = 0;
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>();
+    std::vector<Category> categories;  // of each stage child
+    std::array<double, kCategories> pixels{};
+    std::vector<PixelCopier::Run> copyRuns;  // each child's pixels, out of its own bitmap
+
+    void add(const rt::DisplayObjectPtr& object, Category category, const std::uint32_t* source, double area) {
+        stage->addChild(object);
+        categories.push_back(category);
+        pixels[category] += area;
+        copyRuns.push_back({source, static_cast<std::size_t>(area)});
+    }
+
+    double totalPixels() const {
+        double sum = 0;
+        for (double p : pixels) sum += p;
+        return sum;
+    }
+
+    void show(auto isShown) {
+        for (std::size_t i = 0; i < categories.size(); ++i) stage->children()[i]->setVisible(isShown(categories[i]));
+    }
+
+    int count(Category category) const {
+        return static_cast<int>(std::count(categories.begin(), categories.end(), category));
+    }
 };
 
 rt::BitmapDataPtr gradient(int width, int height, std::uint32_t seed) {
@@ -75,131 +127,74 @@ rt::BitmapDataPtr spriteArt(int size, std::uint32_t color) {
     return bitmap;
 }
 
-Sprite placeSprite(std::mt19937& random, int index) {
+Category spriteCategory(int index) {
+    if (index % 4 == 0) return Mirrored;
+    if (index % 10 == 3) return Rotated;
+    if (index % 10 == 7) return (index / 10) % 2 == 0 ? TintedByMultipliers : TintedWithOffsets;
+    return Plain;
+}
+
+void addSprite(Scene& scene, std::mt19937& random, int index) {
     std::uniform_int_distribution<int> sizes(32, 128);
     std::uniform_real_distribution<double> unit(0, 1);
     int size = sizes(random);
-    Sprite sprite{spriteArt(size, 0xFF000000u | static_cast<std::uint32_t>(random() & 0xFFFFFF)), {}, 0.0 + size * size};
+    auto image = spriteArt(size, 0xFF000000u | static_cast<std::uint32_t>(random() & 0xFFFFFF));
     // Kept whole on screen, rotated ones with room for their corners.
     double margin = size * 0.75;
     double x = margin + unit(random) * (kWidth - 2 * margin), y = margin + unit(random) * (kHeight - 2 * margin);
-    double rotation = index % 10 == 3 ? unit(random) * 360 : 0;
-    double scaleX = index % 4 == 0 ? -1 : 1;
-    rt::ColorTransform tint;
-    if (index % 10 == 7) tint = rt::ColorTransform(1, 0.4, 0.4, 1, 80, 0, 0, 0);
-    // The registration point is the sprite's centre.
-    rt::Matrix centre(1, 0, 0, 1, -size / 2.0, -size / 2.0);
-    sprite.state = rt::DrawState().child(rt::Matrix::fromTransform(scaleX, 1, rotation, x, y), tint).child(centre);
-    return sprite;
+    Category category = spriteCategory(index);
+    auto sprite = std::make_shared<rt::Bitmap>(image);
+    if (category == Mirrored) sprite->setScaleX(-1);
+    if (category == Rotated) sprite->setRotation(unit(random) * 360);
+    if (category == TintedByMultipliers) sprite->transform().setColorTransform(rt::ColorTransform(0.5, 0.8, 1, 0.75));
+    if (category == TintedWithOffsets) sprite->transform().setColorTransform(rt::ColorTransform(1, 0.4, 0.4, 1, 80));
+    // Centred on (x, y), turning about its centre.
+    rt::Point half = sprite->matrix().deltaTransformPoint(rt::Point(size / 2.0, size / 2.0));
+    sprite->setX(x - half.x);
+    sprite->setY(y - half.y);
+    scene.add(sprite, category, image->pixels(), double(size) * size);
 }
 
-void addText(Scene& scene, const std::string& text, double size, rt::TextAlign align, double x, double y) {
-    rt::TextBlock block;
-    block.text = text;
-    block.size = size;
-    block.color = 0xFFFFFFFF;
-    block.align = align;
-    block.width = 180;
-    block.height = size * 1.6;
-    scene.texts.push_back(TextItem{block, rt::DrawState(rt::Matrix(1, 0, 0, 1, x, y))});
-    scene.pixelsPerFrame += block.width * block.height;
+void addText(Scene& scene, const std::string& text, double size, rt::TextField::Align align, double x, double y) {
+    auto field = std::make_shared<rt::TextField>();
+    field->setText(text);
+    field->setFontSize(size);
+    field->setTextColor(0xFFFFFF);
+    field->setAlign(align);
+    field->setBoxSize(180, size * 1.6);
+    field->setX(x);
+    field->setY(y);
+    // Copied out of the backdrop: glyphs have no bitmap of their own.
+    const std::uint32_t* backdrop = scene.copyRuns.front().source;
+    scene.add(field, Text, backdrop, field->boxWidth() * field->boxHeight());
 }
 
 Scene buildScene() {
     Scene scene;
-    scene.backdrop = gradient(kWidth, kHeight, 0x20);
-    scene.pixelsPerFrame += kWidth * kHeight;
+    auto backdrop = gradient(kWidth, kHeight, 0x20);
+    scene.add(std::make_shared<rt::Bitmap>(backdrop), Background, backdrop->pixels(), kFramePixels);
     // A 3 × 3 block of tiles under a camera scrolled to (150, 100).
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            scene.tiles.push_back(gradient(400, 240, static_cast<std::uint32_t>(row * 3 + column) * 20));
+            auto image = gradient(400, 240, static_cast<std::uint32_t>(row * 3 + column) * 20);
+            auto tile = std::make_shared<rt::Bitmap>(image);
             double x = column * 400 - 150, y = row * 240 - 100;
-            scene.tilePlaces.emplace_back(rt::Matrix(1, 0, 0, 1, x, y));
+            tile->setX(x);
+            tile->setY(y);
             double visibleW = std::min(x + 400, double(kWidth)) - std::max(x, 0.0);
             double visibleH = std::min(y + 240, double(kHeight)) - std::max(y, 0.0);
-            scene.tileVisible.push_back(static_cast<std::size_t>(std::max(visibleW, 0.0) * std::max(visibleH, 0.0)));
-            scene.pixelsPerFrame += static_cast<double>(scene.tileVisible.back());
+            scene.add(tile, Background, image->pixels(), std::max(visibleW, 0.0) * std::max(visibleH, 0.0));
         }
     std::mt19937 random(20150924);
-    for (int i = 0; i < kSprites; ++i) {
-        scene.sprites.push_back(placeSprite(random, i));
-        scene.pixelsPerFrame += scene.sprites.back().area;
-    }
-    addText(scene, "Coins: 12345", 18, rt::TextAlign::Left, 10, 8);
-    addText(scene, "Kills: 987", 18, rt::TextAlign::Left, 10, 36);
-    addText(scene, "\u221E", 24, rt::TextAlign::Right, 610, 8);
-    addText(scene, "HP 100/100", 16, rt::TextAlign::Center, 310, 8);
-    addText(scene, "$ 250", 20, rt::TextAlign::Right, 610, 440);
-    addText(scene, "Level 3  2:15", 16, rt::TextAlign::Center, 310, 440);
+    for (int i = 0; i < kSprites; ++i) addSprite(scene, random, i);
+    using Align = rt::TextField::Align;
+    addText(scene, "Coins: 12345", 18, Align::Left, 10, 8);
+    addText(scene, "Kills: 987", 18, Align::Left, 10, 36);
+    addText(scene, "\u221E", 24, Align::Right, 610, 8);
+    addText(scene, "HP 100/100", 16, Align::Center, 310, 8);
+    addText(scene, "$ 250", 20, Align::Right, 610, 440);
+    addText(scene, "Level 3  2:15", 16, Align::Center, 310, 440);
     return scene;
-}
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-struct Sample {
-    double background;
-    double sprites;
-    double texts;
-    double copyOneBuffer;
-    double copyScene;
-    double frame() const { return background + sprites + texts; }
-};
-
-void renderFrame(const Scene& scene, rt::Canvas& canvas, Sample& sample) {
-    auto start = Clock::now();
-    canvas.drawBitmap(*scene.backdrop, rt::DrawState());
-    for (std::size_t i = 0; i < scene.tiles.size(); ++i) canvas.drawBitmap(*scene.tiles[i], scene.tilePlaces[i]);
-    sample.background = secondsSince(start);
-    start = Clock::now();
-    for (const Sprite& sprite : scene.sprites) canvas.drawBitmap(*sprite.image, sprite.state);
-    sample.sprites = secondsSince(start);
-    start = Clock::now();
-    for (const TextItem& text : scene.texts) canvas.drawText(text.block, text.state);
-    sample.texts = secondsSince(start);
-}
-
-// memcpy of as many pixels as a frame draws, into a framebuffer-sized buffer,
-// in runs as large as the scene's draws. The runs come either all from one
-// buffer, which stays in cache, or each from the scene bitmap it stands for.
-class PixelCopier {
-public:
-    struct Run {
-        const std::uint32_t* source;
-        std::size_t pixels;
-    };
-
-    explicit PixelCopier(std::vector<Run> runs) : runs_(std::move(runs)), target_(kFramePixels, 0) {}
-
-    double timeOne() {
-        auto start = Clock::now();
-        std::size_t offset = 0;
-        for (const Run& run : runs_) {
-            if (offset + run.pixels > kFramePixels) offset = 0;
-            std::memcpy(target_.data() + offset, run.source, run.pixels * sizeof(std::uint32_t));
-            offset += run.pixels;
-        }
-        double seconds = secondsSince(start);
-        checksum_ += target_[checksum_ % kFramePixels];  // keeps the copies observable
-        return seconds;
-    }
-
-    static constexpr std::size_t kFramePixels = static_cast<std::size_t>(kWidth) * kHeight;
-
-private:
-    std::vector<Run> runs_;
-    std::vector<std::uint32_t> target_;
-    std::size_t checksum_ = 0;
-};
-
-std::vector<PixelCopier::Run> sceneRuns(const Scene& scene) {
-    std::vector<PixelCopier::Run> runs;
-    const std::uint32_t* backdrop = scene.backdrop->pixels();
-    runs.push_back({backdrop, PixelCopier::kFramePixels});
-    for (std::size_t i = 0; i < scene.tiles.size(); ++i) runs.push_back({scene.tiles[i]->pixels(), scene.tileVisible[i]});
-    for (const Sprite& sprite : scene.sprites) runs.push_back({sprite.image->pixels(), static_cast<std::size_t>(sprite.area)});
-    for (const TextItem& text : scene.texts)
-        runs.push_back({backdrop, static_cast<std::size_t>(text.block.width * text.block.height)});
-    return runs;
 }
 
 std::vector<PixelCopier::Run> oneBufferRuns(const std::vector<PixelCopier::Run>& scene,
@@ -209,11 +204,131 @@ std::vector<PixelCopier::Run> oneBufferRuns(const std::vector<PixelCopier::Run>&
     return runs;
 }
 
-double median(const std::vector<Sample>& samples, double (*field)(const Sample&)) {
+struct Sample {
+    double ours;
+    double sdl;
+    double copyScene;
+    double copyOneBuffer;
+    double emptyStage;  // every child hidden: the clear and the walk
+    std::array<double, kCategories> only;  // only that category shown
+};
+
+double median(const std::vector<Sample>& samples, auto field) {
     std::vector<double> values;
     for (const Sample& s : samples) values.push_back(field(s));
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
+}
+
+template <typename Draw>
+double timed(Draw draw) {
+    auto start = Clock::now();
+    draw();
+    return secondsSince(start);
+}
+
+// The share of pixels whose colour channels all lie within `tolerance` of SDL's.
+double shareWithin(const rt::BitmapData& ours, const SdlStageRenderer& sdl, int tolerance) {
+    std::size_t close = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint32_t a = ours.getPixel32(x, y), b = sdl.rgbAt(x, y);
+            bool near = true;
+            for (int shift : {0, 8, 16})
+                near = near && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= tolerance;
+            close += near;
+        }
+    return double(close) / kFramePixels;
+}
+
+// One sample a frame: every figure is taken in turn, so all of them see the
+// same machine load. The breakdown frames come first, the whole frame after.
+class Measurement {
+public:
+    explicit Measurement(Scene& scene)
+        : scene_(scene), sdl_(*scene.stage), hotBuffer_(kFramePixels, 0xFF336699u), fromScene_(scene.copyRuns),
+          fromOneBuffer_(oneBufferRuns(scene.copyRuns, hotBuffer_)) {}
+
+    std::vector<Sample> run(int frames) {
+        std::vector<Sample> samples;
+        for (int f = -kWarmUpFrames; f < frames; ++f) {
+            Sample sample = one();
+            if (f >= 0) samples.push_back(sample);
+        }
+        return samples;
+    }
+
+    // Both renderers' last frames agree this well, as a check that SDL draws the same scene.
+    double agreement() {
+        renderer_.render(*scene_.stage);
+        sdl_.render();
+        return shareWithin(renderer_.framebuffer(), sdl_, 16);
+    }
+
+    bool sdlLeftOutOffsets() const { return sdl_.leftOutOffsets(); }
+
+private:
+    Sample one() {
+        Sample sample{};
+        auto render = [this] { renderer_.render(*scene_.stage); };
+        for (int c = 0; c < kCategories; ++c) {
+            scene_.show([c](Category k) { return k == c; });
+            sample.only[c] = timed(render);
+        }
+        scene_.show([](Category) { return false; });
+        sample.emptyStage = timed(render);
+        scene_.show([](Category) { return true; });
+        sample.ours = timed(render);
+        sample.sdl = timed([this] { sdl_.render(); });
+        sample.copyScene = fromScene_.timeOne();
+        sample.copyOneBuffer = fromOneBuffer_.timeOne();
+        return sample;
+    }
+
+    Scene& scene_;
+    rt::StageRenderer renderer_;
+    SdlStageRenderer sdl_;
+    std::vector<std::uint32_t> hotBuffer_;
+    PixelCopier fromScene_, fromOneBuffer_;
+};
+
+void printScene(const Scene& scene, int frames) {
+    std::printf("scene: 800x480 opaque backdrop, 9 tiles 400x240, %d sprites of 32..128 px (1/4 mirrored,\n"
+                "       1/10 rotated, 1/10 tinted: half by multipliers and alpha, half with colour offsets),\n"
+                "       %d text fields\n",
+                kSprites, scene.count(Text));
+    std::printf("pixels drawn per frame: %.0f (%.2f screens); medians of %d frames\n", scene.totalPixels(),
+                scene.totalPixels() / kFramePixels, frames);
+}
+
+void printTimes(const std::vector<Sample>& samples, Measurement& measurement) {
+    double ours = median(samples, [](const Sample& s) { return s.ours; });
+    double sdl = median(samples, [](const Sample& s) { return s.sdl; });
+    double copyScene = median(samples, [](const Sample& s) { return s.copyScene; });
+    double copyOneBuffer = median(samples, [](const Sample& s) { return s.copyOneBuffer; });
+    std::printf("ours, StageRenderer::render:  %7.3f ms\n", ours * 1e3);
+    std::printf("memcpy of as many pixels, run by run out of the scene's own bitmaps into a framebuffer:\n"
+                "                              %7.3f ms   ratio ours/memcpy %5.2f\n",
+                copyScene * 1e3, ours / copyScene);
+    std::printf("  (the same runs all out of one cached buffer: %.3f ms, ratio %.2f; not the one aimed at)\n",
+                copyOneBuffer * 1e3, ours / copyOneBuffer);
+    std::printf("SDL software renderer:        %7.3f ms   ours/SDL %5.2f\n", sdl * 1e3, ours / sdl);
+    std::printf("  (SDL has no text: its text fields are textures pre-rendered by ours%s;\n"
+                "   its frame is within 16 per channel of ours on %.1f%% of the pixels, the rest\n"
+                "   mostly edges a pixel apart%s)\n",
+                measurement.sdlLeftOutOffsets() ? "; colour offsets left out" : "", 100 * measurement.agreement(),
+                measurement.sdlLeftOutOffsets() ? " and sprites without their offsets" : "");
+}
+
+void printBreakdown(const std::vector<Sample>& samples, const Scene& scene) {
+    double emptyStage = median(samples, [](const Sample& s) { return s.emptyStage; });
+    std::printf("breakdown, the stage with one category shown less the stage with none (%.3f ms: clear and walk):\n",
+                emptyStage * 1e3);
+    for (int c = 0; c < kCategories; ++c) {
+        double seconds = median(samples, [c](const Sample& s) { return s.only[c]; }) - emptyStage;
+        std::printf("  %-24s %7.3f ms  %5.2f ns/px  (%.0f px)\n", kCategoryNames[c], seconds * 1e3,
+                    seconds * 1e9 / scene.pixels[c], scene.pixels[c]);
+    }
 }
 
 }  // namespace
@@ -221,34 +336,10 @@ double median(const std::vector<Sample>& samples, double (*field)(const Sample&)
 int main(int argc, char** argv) {
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     Scene scene = buildScene();
-    rt::BitmapData framebuffer(kWidth, kHeight, false, 0xFF000000);
-    rt::Canvas canvas(framebuffer);
-    std::vector<PixelCopier::Run> runs = sceneRuns(scene);
-    std::vector<std::uint32_t> hotBuffer(PixelCopier::kFramePixels, 0xFF336699u);
-    PixelCopier fromScene(runs), fromOneBuffer(oneBufferRuns(runs, hotBuffer));
-    // Frames and copies alternate, so both see the same machine load.
-    std::vector<Sample> samples(static_cast<std::size_t>(frames));
-    for (int f = -kWarmUpFrames; f < frames; ++f) {
-        Sample sample{};
-        renderFrame(scene, canvas, sample);
-        sample.copyOneBuffer = fromOneBuffer.timeOne();
-        sample.copyScene = fromScene.timeOne();
-        if (f >= 0) samples[static_cast<std::size_t>(f)] = sample;
-    }
-    double frame = median(samples, [](const Sample& s) { return s.frame(); });
-    double copyOneBuffer = median(samples, [](const Sample& s) { return s.copyOneBuffer; });
-    double copyScene = median(samples, [](const Sample& s) { return s.copyScene; });
-
-    std::printf("scene: 800x480 backdrop, 9 tiles 400x240, %d sprites (1/4 mirrored, 1/10 rotated, 1/10 tinted), %zu texts\n",
-                kSprites, scene.texts.size());
-    std::printf("pixels drawn per frame: %.0f (%.2f screens); medians of %d frames\n", scene.pixelsPerFrame,
-                scene.pixelsPerFrame / (kWidth * kHeight), frames);
-    std::printf("frame:   %8.3f ms  (backdrop+tiles %.3f, sprites %.3f, texts %.3f)\n", frame * 1e3,
-                median(samples, [](const Sample& s) { return s.background; }) * 1e3,
-                median(samples, [](const Sample& s) { return s.sprites; }) * 1e3,
-                median(samples, [](const Sample& s) { return s.texts; }) * 1e3);
-    std::printf("memcpy of the same number of pixels, run by run:\n");
-    std::printf("  from the scene's own bitmaps: %8.3f ms  ratio %5.2f\n", copyScene * 1e3, frame / copyScene);
-    std::printf("  all from one cached buffer:   %8.3f ms  ratio %5.2f\n", copyOneBuffer * 1e3, frame / copyOneBuffer);
+    Measurement measurement(scene);
+    std::vector<Sample> samples = measurement.run(frames);
+    printScene(scene, frames);
+    printTimes(samples, measurement);
+    printBreakdown(samples, scene);
     return 0;
 }

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "Compositor.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace rt {
 
@@ -70,6 +75,7 @@ struct Source {
     const std::uint32_t* pixels;
     int width;
     int height;
+    bool opaque;  // every alpha is 0xFF
 };
 
 // Samplers read the source pixels of a target span one after another.
@@ -117,6 +123,54 @@ struct BilinearSampler {
     }
 };
 
+template <typename Sampler>
+void sampleInto(std::uint32_t* row, int count, Sampler& sampler) {
+    for (int k = 0; k < count; ++k) row[k] = sampler.next();
+}
+
+#if defined(__x86_64__)
+// Rotated draws read the source along slanted lines, one scattered load per
+// pixel; a gather issues eight at once. Every position a span samples lies
+// inside the source, so 32-bit lanes hold it exactly when the source's sides
+// stay below 2^15: the same samples as next().
+bool canGather(const Source& source) {
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    return hasAvx2 && source.width < (1 << 15) && source.height < (1 << 15);
+}
+
+// at, at + step, ... at + 7 × step, modulo 2^32.
+[[gnu::target("avx2")]] __m256i eightSteps(std::int64_t at, std::int64_t step) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(at)),
+                            _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<std::int32_t>(step))));
+}
+
+// Samples whole groups of eight into row and answers how many it took.
+[[gnu::target("avx2")]] int gatherInto(std::uint32_t* row, int count, NearestSampler& sampler) {
+    __m256i u = eightSteps(sampler.u, sampler.du), v = eightSteps(sampler.v, sampler.dv);
+    const __m256i du = _mm256_set1_epi32(static_cast<std::int32_t>(sampler.du * 8));
+    const __m256i dv = _mm256_set1_epi32(static_cast<std::int32_t>(sampler.dv * 8));
+    const __m256i width = _mm256_set1_epi32(sampler.source.width);
+    const auto* pixels = reinterpret_cast<const int*>(sampler.source.pixels);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, kFractionBits), width),
+                                         _mm256_srai_epi32(u, kFractionBits));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k), _mm256_i32gather_epi32(pixels, index, 4));
+        u = _mm256_add_epi32(u, du);
+        v = _mm256_add_epi32(v, dv);
+    }
+    sampler.u += sampler.du * k;
+    sampler.v += sampler.dv * k;
+    return k;
+}
+
+void sampleInto(std::uint32_t* row, int count, NearestSampler& sampler) {
+    int k = canGather(sampler.source) ? gatherInto(row, count, sampler) : 0;
+    for (; k < count; ++k) row[k] = sampler.next();
+}
+#endif
+
 // Samples n pixels into a scratch row, in chunks, and blends each chunk.
 template <typename Sampler>
 void blendSamples(std::uint32_t* dst, int n, const PixelTransform& color, Sampler sampler) {
@@ -124,12 +178,20 @@ void blendSamples(std::uint32_t* dst, int n, const PixelTransform& color, Sample
     std::uint32_t row[kChunk];
     for (int start = 0; start < n; start += kChunk) {
         int count = std::min(kChunk, n - start);
-        if (color.isIdentity())
-            for (int k = 0; k < count; ++k) row[k] = sampler.next();
-        else
-            for (int k = 0; k < count; ++k) row[k] = color.apply(sampler.next());
+        sampleInto(row, count, sampler);
+        color.applyRow(row, count);
         Compositor::blendRow(dst + start, row, count);
     }
+}
+
+// Sprite rows are too short for the hardware prefetcher to pick up, and
+// mirrored ones run backwards: the next row is asked for while this one blends.
+// Always inlined: GCC takes a function of prefetches alone for one without
+// effects and drops the calls.
+[[gnu::always_inline]] inline void prefetchPixels(const std::uint32_t* first, int n) {
+    constexpr int kPixelsPerLine = 64 / sizeof(std::uint32_t);
+    for (int i = 0; i < n; i += kPixelsPerLine) __builtin_prefetch(first + i);
+    __builtin_prefetch(first + n - 1);
 }
 
 void drawAxisAligned(const Surface& target, const Source& source, const Matrix& matrix, const PixelTransform& color,
@@ -140,16 +202,21 @@ void drawAxisAligned(const Surface& target, const Source& source, const Matrix& 
     columns.clip(left, right, source.width);
     rows.clip(top, bottom, source.height);
     int n = right - left;
+    if (n <= 0) return;
+    auto sourceRow = [&source](int row) { return source.pixels + static_cast<std::ptrdiff_t>(row) * source.width; };
+    int lowestColumn = std::min(columns.at(left), columns.at(right - 1));
     for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* src =
-            source.pixels + static_cast<std::ptrdiff_t>(rows.at(y)) * source.width + columns.at(left);
+        const std::uint32_t* src = sourceRow(rows.at(y)) + columns.at(left);
+        if (y + 1 < bottom) prefetchPixels(sourceRow(rows.at(y + 1)) + lowestColumn, n);
         std::uint32_t* dst = target.row(y) + left;
         if (!color.isIdentity())
             blendSamples(dst, n, color, StepSampler{src, columns.step});
-        else if (columns.step > 0)
-            Compositor::blendRow(dst, src, n);
-        else
+        else if (columns.step < 0)
             Compositor::blendRowMirrored(dst, src, n);
+        else if (source.opaque)
+            std::memcpy(dst, src, n * sizeof(std::uint32_t));  // backdrops and tiles: nothing to blend
+        else
+            Compositor::blendRow(dst, src, n);
     }
 }
 
@@ -162,6 +229,11 @@ void drawAffine(const Surface& target, const Source& source, const Matrix& matri
     const std::int64_t dv = std::llround(inverse.b * kOne);
     const std::int64_t widthLimit = std::int64_t{source.width} << kFractionBits;
     const std::int64_t heightLimit = std::int64_t{source.height} << kFractionBits;
+    // Rotated spans cross the source's rows at a slant, which the hardware
+    // prefetcher cannot follow: a sprite-sized source is asked for whole, up front.
+    constexpr std::int64_t kPrefetchedPixels = 1 << 16;
+    if (std::int64_t pixels = std::int64_t{source.width} * source.height; pixels <= kPrefetchedPixels)
+        prefetchPixels(source.pixels, static_cast<int>(pixels));
     for (int y = area.top; y < area.bottom; ++y) {
         Point start = inverse.transformPoint(Point(area.left + 0.5, y + 0.5));
         if (std::fabs(start.x) > kMaxSourceCoordinate || std::fabs(start.y) > kMaxSourceCoordinate) continue;
@@ -184,7 +256,7 @@ void drawAffine(const Surface& target, const Source& source, const Matrix& matri
 
 void BitmapRasterizer::draw(const Surface& target, const BitmapData& bitmap, const Matrix& matrix,
                             const PixelTransform& color, bool smoothing) {
-    Source source{bitmap.pixels(), bitmap.width(), bitmap.height()};
+    Source source{bitmap.pixels(), bitmap.width(), bitmap.height(), !bitmap.transparent()};
     if (color.isInvisible() || source.width == 0 || source.height == 0 || !isFinite(matrix)) return;
     IntRect area =
         IntRect::covering(matrix.transformRect(Rectangle(0, 0, source.width, source.height))).intersect(target.clip);

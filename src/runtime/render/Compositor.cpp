@@ -11,13 +11,16 @@ namespace rt {
 namespace {
 
 #if defined(__SSE2__)
+// scale() on 16-bit lanes: channels times factors (both 0..255) / 255, rounded.
+inline __m128i scale16(__m128i channels, __m128i factors) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
 // Four pixels at a time: the same arithmetic as over(), on 16-bit lanes.
 inline __m128i scaleByInverseAlpha(__m128i dst16, __m128i src16) {
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i half = _mm_set1_epi16(128);
     __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src16, 0xFF), 0xFF);
-    __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), half);
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return scale16(dst16, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
 }
 
 [[gnu::always_inline]] inline void over4(__m128i* at, __m128i src) {
@@ -54,16 +57,43 @@ inline __m128i load4(const std::uint32_t* src) { return _mm_loadu_si128(reinterp
 inline __m128i reversed4(const std::uint32_t* src) { return _mm_shuffle_epi32(load4(src), _MM_SHUFFLE(0, 1, 2, 3)); }
 #endif
 
+// Four pixels a store: std::fill_n stays scalar at -O2, and clearing the
+// screen every frame is a fair share of a frame's time.
+void fillOpaque(std::uint32_t* dst, int n, std::uint32_t color) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+    std::fill_n(dst + i, n - i, color);
+}
+
 }  // namespace
 
 void Compositor::fillSolid(std::uint32_t* dst, int n, std::uint32_t color) {
     std::uint32_t alpha = color >> 24;
     if (alpha == 0xFF) {
-        std::fill_n(dst, n, color);
+        fillOpaque(dst, n, color);
         return;
     }
     if (alpha == 0) return;
     for (int i = 0; i < n; ++i) dst[i] = over(color, dst[i]);
+}
+
+void Compositor::scaleRow(std::uint32_t* row, int n, std::uint32_t factors) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factors16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(factors)), zero);
+    for (; i + 4 <= n; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        __m128i pixels = _mm_loadu_si128(at);
+        __m128i low = scale16(_mm_unpacklo_epi8(pixels, zero), factors16);
+        __m128i high = scale16(_mm_unpackhi_epi8(pixels, zero), factors16);
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) row[i] = scaleChannels(row[i], factors);
 }
 
 void Compositor::blendRow(std::uint32_t* dst, const std::uint32_t* src, int n) {

@@ -18,6 +18,16 @@ public:
         return rb | ag;
     }
 
+    // Every channel times its own factor / 255, rounded as scale(); the
+    // factors are packed as the channels of a pixel. With no colour factor
+    // above the alpha factor a premultiplied pixel stays valid.
+    static std::uint32_t scaleChannels(std::uint32_t p, std::uint32_t factors) {
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= scale((p >> shift) & 0xFF, (factors >> shift) & 0xFF) << shift;
+        return out;
+    }
+
     // p0 + (p1 − p0) × f / 256 on every channel (f in 0..256).
     static std::uint32_t lerp(std::uint32_t p0, std::uint32_t p1, std::uint32_t f) {
         std::uint32_t g = 256 - f;
@@ -49,6 +59,8 @@ public:
     }
 
     static void fillSolid(std::uint32_t* dst, int n, std::uint32_t color);
+    // scaleChannels() on n pixels in place.
+    static void scaleRow(std::uint32_t* row, int n, std::uint32_t factors);
     // n source pixels over n destination pixels, left to right.
     static void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n);
     // The same with the source read right to left from src (a horizontal mirror).

@@ -38,20 +38,29 @@ long long toFixed(double v) {
     return std::isnan(v) ? 0 : std::llround(std::clamp(v, -kLimit, kLimit) * 65536);
 }
 
-bool isAlphaFade(const ColorTransform& t) {
-    return t.redMultiplier == 1 && t.greenMultiplier == 1 && t.blueMultiplier == 1 && t.redOffset == 0 &&
-           t.greenOffset == 0 && t.blueOffset == 0 && t.alphaOffset == 0 && t.alphaMultiplier >= 0 &&
-           t.alphaMultiplier < 1;
+bool isFactor(double multiplier) { return multiplier >= 0 && multiplier <= 1; }
+
+// Straight c × m at alpha a × ma is the premultiplied c × a times m × ma:
+// no clamping and no offsets means no round trip through straight colour.
+bool scalesChannels(const ColorTransform& t) {
+    return isFactor(t.redMultiplier) && isFactor(t.greenMultiplier) && isFactor(t.blueMultiplier) &&
+           isFactor(t.alphaMultiplier) && t.redOffset == 0 && t.greenOffset == 0 && t.blueOffset == 0 &&
+           t.alphaOffset == 0;
 }
 
 }  // namespace
 
 PixelTransform::PixelTransform(const ColorTransform& transform) {
     if (transform.isIdentity()) return;
-    if (isAlphaFade(transform)) {
-        kind_ = Kind::AlphaFade;
-        fade_ = toChannel(transform.alphaMultiplier * 255);
-        invisible_ = fade_ == 0;
+    if (scalesChannels(transform)) {
+        kind_ = Kind::Scale;
+        double alpha = transform.alphaMultiplier;
+        auto factor = [alpha](double multiplier, int shift) {
+            return std::uint32_t{toChannel(multiplier * alpha * 255)} << shift;
+        };
+        factors_ = factor(1, 24) | factor(transform.redMultiplier, 16) | factor(transform.greenMultiplier, 8) |
+                   factor(transform.blueMultiplier, 0);
+        invisible_ = (factors_ >> 24) == 0;
         return;
     }
     kind_ = Kind::General;
@@ -88,10 +97,16 @@ std::uint32_t PixelTransform::unpremultiplyTranslucent(std::uint32_t premultipli
     });
 }
 
+void PixelTransform::applyRow(std::uint32_t* row, int n) const {
+    if (kind_ == Kind::Scale)
+        Compositor::scaleRow(row, n, factors_);
+    else if (kind_ == Kind::General)
+        for (int i = 0; i < n; ++i) row[i] = applyGeneral(row[i]);
+}
+
 std::uint32_t PixelTransform::applyStraight(std::uint32_t argb) const {
     if (kind_ == Kind::General) return premultiplyStraight(transformStraight(argb));
-    std::uint32_t premultiplied = premultiplyStraight(argb);
-    return kind_ == Kind::AlphaFade ? Compositor::scale(premultiplied, fade_) : premultiplied;
+    return apply(premultiplyStraight(argb));
 }
 
 }  // namespace rt

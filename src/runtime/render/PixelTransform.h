@@ -10,7 +10,9 @@ namespace rt {
 
 // A ColorTransform prepared for pixel loops. It works on straight colour, as
 // the platform does: unpremultiply, multiply and offset each channel, clamp to
-// 0..255, premultiply again. Identity and a plain alpha fade skip that round trip.
+// 0..255, premultiply again. Identity skips that round trip, and so do fades
+// and tints made of multipliers in 0..1 alone: they scale the premultiplied
+// channels directly, which agrees with the round trip to within one step.
 class PixelTransform {
 public:
     explicit PixelTransform(const ColorTransform& transform = ColorTransform());
@@ -22,18 +24,24 @@ public:
     // Premultiplied in, premultiplied out.
     std::uint32_t apply(std::uint32_t premultiplied) const {
         if (kind_ == Kind::Identity) return premultiplied;
-        if (kind_ == Kind::AlphaFade) return Compositor::scale(premultiplied, fade_);
+        if (kind_ == Kind::Scale) return Compositor::scaleChannels(premultiplied, factors_);
+        return applyGeneral(premultiplied);
+    }
+    // apply() on n pixels in place.
+    void applyRow(std::uint32_t* row, int n) const;
+    // Straight ARGB in (a fill or text colour), premultiplied out.
+    std::uint32_t applyStraight(std::uint32_t argb) const;
+
+private:
+    enum class Kind { Identity, Scale, General };
+    using Table = std::array<std::uint8_t, 256>;
+
+    std::uint32_t applyGeneral(std::uint32_t premultiplied) const {
         std::uint32_t alpha = premultiplied >> 24;
         if (alpha == 0) return transparentResult_;
         if (alpha == 0xFF) return premultiplyStraight(transformStraight(premultiplied));
         return applyToTranslucent(premultiplied);
     }
-    // Straight ARGB in (a fill or text colour), premultiplied out.
-    std::uint32_t applyStraight(std::uint32_t argb) const;
-
-private:
-    enum class Kind { Identity, AlphaFade, General };
-    using Table = std::array<std::uint8_t, 256>;
 
     std::uint32_t applyToTranslucent(std::uint32_t premultiplied) const;
     std::uint32_t transformStraight(std::uint32_t argb) const {
@@ -49,7 +57,7 @@ private:
 
     Kind kind_ = Kind::Identity;
     bool invisible_ = false;
-    std::uint32_t fade_ = 0xFF;  // AlphaFade: the alpha factor, 0..255
+    std::uint32_t factors_ = 0xFFFFFFFF;  // Scale: each channel's factor, 0..255, packed as a pixel
     std::uint32_t transparentResult_ = 0;  // General: what a transparent pixel becomes
     Table red_{}, green_{}, blue_{}, alpha_{};
 };

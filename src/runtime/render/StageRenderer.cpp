@@ -1,5 +1,7 @@
 #include "StageRenderer.h"
 
+#include "Compositor.h"
+
 namespace rt {
 
 StageRenderer::StageRenderer()
@@ -7,7 +9,7 @@ StageRenderer::StageRenderer()
       renderer_(*framebuffer_) {}
 
 void StageRenderer::render(const Stage& stage) {
-    framebuffer_->fillRect(framebuffer_->rect(), 0xFF000000);
+    Compositor::fillSolid(framebuffer_->pixels(), Stage::WIDTH * Stage::HEIGHT, 0xFF000000);
     renderer_.drawTree(stage, DrawState());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelGrid.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Compositor.h"
 
@@ -32,13 +33,18 @@ TEST(CanvasBitmapTest, PlacesA3x2BitmapExactlyThroughUnitMatrices) {
         // Pixel centres sample: a left edge at 1.5 starts at pixel 1, a top edge at 0.5 at row 0.
         {"half-pixel offset", rt::Matrix(1, 0, 0, 1, 1.5, 0.5), {0, A, B, C, 0, 0, D, E, F, 0, 0, 0, 0, 0, 0}},
         {"just past half", rt::Matrix(1, 0, 0, 1, 1.5001, 0), {0, 0, A, B, C, 0, 0, D, E, F, 0, 0, 0, 0, 0}},
+        {"off the left edge", rt::Matrix(1, 0, 0, 1, -1, 0), {B, C, 0, 0, 0, E, F, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
-    auto source = sixPixels();
-    for (const Case& c : cases) {
-        rt::BitmapData target(5, 3, true, 0);
-        rt::Canvas(target).drawBitmap(*source, rt::DrawState(c.matrix));
-        EXPECT_EQ(pixelsOf(target), c.expected) << c.name;
-    }
+    // The same pixels in an opaque bitmap, whose rows are copied rather than blended.
+    auto transparent = sixPixels();
+    auto opaque = std::make_shared<rt::BitmapData>(3, 2, false);
+    opaque->draw(rt::Bitmap(transparent));
+    for (const auto& source : {transparent, opaque})
+        for (const Case& c : cases) {
+            rt::BitmapData target(5, 3, true, 0);
+            rt::Canvas(target).drawBitmap(*source, rt::DrawState(c.matrix));
+            EXPECT_EQ(pixelsOf(target), c.expected) << c.name << (source->transparent() ? "" : ", opaque");
+        }
 }
 
 TEST(CanvasBitmapTest, MatchesPointSamplingForAnyMatrixAndStaysInsideTheTarget) {
@@ -63,6 +69,32 @@ TEST(CanvasBitmapTest, MatchesPointSamplingForAnyMatrixAndStaysInsideTheTarget) 
                 auto u = static_cast<int>(std::floor(p.x)), v = static_cast<int>(std::floor(p.y));
                 std::uint32_t expected = (u >= 0 && u < 7 && v >= 0 && v < 5) ? source->getPixel32(u, v) : 0;
                 ASSERT_EQ(target.getPixel32(x, y), expected) << "at " << x << "," << y << " matrix a=" << m.a;
+            }
+    }
+}
+
+// Spans long enough for the eight-wide sampling loop, turned both ways. The
+// inverse matrices are exact in binary, so point sampling in doubles is exact too.
+TEST(CanvasBitmapTest, LongRotatedSpansMatchPointSampling) {
+    constexpr int kSourceW = 40, kSourceH = 30, kTarget = 56;
+    auto source = std::make_shared<rt::BitmapData>(kSourceW, kSourceH, true, 0);
+    for (int y = 0; y < kSourceH; ++y)
+        for (int x = 0; x < kSourceW; ++x)
+            source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x));
+    const rt::Matrix inverses[] = {
+        rt::Matrix(0.75, -0.5, 0.5, 0.75, -10.25, 12.5),
+        rt::Matrix(-0.5, 0.25, 0.625, 0.5, 30.125, -6),  // mirrored
+    };
+    for (const rt::Matrix& inverse : inverses) {
+        rt::BitmapData target(kTarget, kTarget, true, 0);
+        rt::Canvas(target).drawBitmap(*source, rt::DrawState(inverse.inverted()));
+        for (int y = 0; y < kTarget; ++y)
+            for (int x = 0; x < kTarget; ++x) {
+                rt::Point p = inverse.transformPoint(rt::Point(x + 0.5, y + 0.5));
+                auto u = static_cast<int>(std::floor(p.x)), v = static_cast<int>(std::floor(p.y));
+                bool inside = u >= 0 && u < kSourceW && v >= 0 && v < kSourceH;
+                ASSERT_EQ(target.getPixel32(x, y), inside ? source->getPixel32(u, v) : 0)
+                    << "at " << x << "," << y << " inverse a=" << inverse.a;
             }
     }
 }

@@ -1,4 +1,5 @@
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,38 @@ TEST(PixelTransformTest, ConvertsLikeTheBitmapStorageForEveryAlpha) {
             ASSERT_EQ(keeps.applyStraight(straight), stored) << std::hex << straight;
             ASSERT_EQ(keeps.apply(stored), pm(rt::BitmapData::unpremultiply(stored))) << std::hex << stored;
         }
+}
+
+// Fades and tints without offsets skip the round trip through straight colour
+// (a tiny offset forces it); every stored pixel must come out within one step
+// of the round trip, still premultiplied, and the same whole row at a time.
+TEST(PixelTransformTest, MultiplierTintsAgreeWithTheStraightColourRoundTrip) {
+    const rt::ColorTransform tints[] = {
+        rt::ColorTransform(1, 1, 1, 0.5),      rt::ColorTransform(0.5, 0.8, 1, 0.75),
+        rt::ColorTransform(0.3, 0.3, 0.3, 1),  rt::ColorTransform(0, 0, 0, 1),
+        rt::ColorTransform(0.999, 0.001, 0.5, 0.999), rt::ColorTransform(1, 1, 1, 0.003),
+    };
+    std::vector<std::uint32_t> stored;
+    for (std::uint32_t a = 0; a < 256; ++a)
+        for (std::uint32_t c = 0; c < 256; ++c)
+            stored.push_back(pm((a << 24) | (c << 16) | ((255 - c) << 8) | (c * 7 % 256)));
+    for (const rt::ColorTransform& tint : tints) {
+        rt::ColorTransform forced = tint;
+        forced.redOffset = 1e-9;
+        rt::PixelTransform fast(tint), roundTrip(forced);
+        std::vector<std::uint32_t> row = stored;
+        fast.applyRow(row.data(), static_cast<int>(row.size()));
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            std::uint32_t got = fast.apply(stored[i]), expected = roundTrip.apply(stored[i]);
+            ASSERT_EQ(row[i], got) << std::hex << stored[i];
+            for (int shift : {0, 8, 16, 24}) {
+                int channel = static_cast<int>((got >> shift) & 0xFF);
+                ASSERT_NEAR(channel, static_cast<int>((expected >> shift) & 0xFF), 1)
+                    << std::hex << stored[i] << " tint r" << tint.redMultiplier << " a" << tint.alphaMultiplier;
+                ASSERT_LE(channel, static_cast<int>(got >> 24)) << std::hex << stored[i];
+            }
+        }
+    }
 }
 
 TEST(PixelTransformTest, KnowsWhenNothingCanShow) {
