@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ContentLibrary.h"
-#include "FrameRasterizer.h"
+#include "game/display/TextureArray.h"
 #include "runtime/render/PngCodec.h"
 
-// Every child of the image container rasterised as the preloader will do it.
+// Every child of the image container rasterised as the preloader does it.
 // Reports how long that takes and how much the textures weigh; with
 // VELK_CONTENT_SHEETS=DIR it also writes one contact sheet a frame set into
 // DIR, to look at the art.
@@ -34,8 +34,13 @@ bool hasVisiblePixel(const rt::BitmapData& bitmap) {
     return std::any_of(pixels, pixels + count, [](std::uint32_t argb) { return (argb >> 24) > 0x20; });
 }
 
-void blit(const content::Texture& texture, rt::BitmapData& sheet, int left, int top, int zoom) {
-    const rt::BitmapData& from = *texture.pixels;
+std::size_t bytesOf(const std::vector<game::TexturePtr>& textures) {
+    std::size_t bytes = 0;
+    for (const game::TexturePtr& t : textures) bytes += static_cast<std::size_t>(t->width()) * t->height() * 4;
+    return bytes;
+}
+
+void blit(const rt::BitmapData& from, rt::BitmapData& sheet, int left, int top, int zoom) {
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x) {
             const std::uint32_t argb = from.getPixel32(x, y);
@@ -45,13 +50,13 @@ void blit(const content::Texture& texture, rt::BitmapData& sheet, int left, int 
 }
 
 // The frames side by side in reading order, each cell with its registration point marked.
-void writeSheet(const std::string& name, const std::vector<content::Texture>& frames, const std::filesystem::path& dir) {
+void writeSheet(const std::string& name, const std::vector<game::TexturePtr>& frames, const std::filesystem::path& dir) {
     double left = 0, top = 0, right = 1, bottom = 1;
-    for (const content::Texture& t : frames) {
-        left = std::min(left, t.x);
-        top = std::min(top, t.y);
-        right = std::max(right, t.x + t.pixels->width());
-        bottom = std::max(bottom, t.y + t.pixels->height());
+    for (const game::TexturePtr& t : frames) {
+        left = std::min(left, t->x);
+        top = std::min(top, t->y);
+        right = std::max(right, t->x + t->width());
+        bottom = std::max(bottom, t->y + t->height());
     }
     const int zoom = bottom - top < kSmallArt ? 3 : 1;
     const int cellW = static_cast<int>(right - left) * zoom + 4;
@@ -65,7 +70,8 @@ void writeSheet(const std::string& name, const std::vector<content::Texture>& fr
         if ((i / columns + i % columns) % 2) sheet.fillRect(rt::Rectangle(cx, cy, cellW, cellH), kSheetAlternate);
         const int ox = cx + 2 - static_cast<int>(left) * zoom;
         const int oy = cy + 2 - static_cast<int>(top) * zoom;
-        blit(frames[i], sheet, ox + static_cast<int>(frames[i].x) * zoom, oy + static_cast<int>(frames[i].y) * zoom, zoom);
+        blit(*frames[i], sheet, ox + static_cast<int>(frames[i]->x) * zoom, oy + static_cast<int>(frames[i]->y) * zoom,
+             zoom);
         for (int d = -2; d <= 2; ++d) {
             sheet.setPixel32(ox + d, oy, kRegistrationMark);
             sheet.setPixel32(ox, oy + d, kRegistrationMark);
@@ -91,12 +97,12 @@ TEST(ImageRasterTest, EveryFrameOfTheImageContainerRasterisesToVisibleArt) {
         ASSERT_TRUE(clip) << "child " << i << " of ImgCtn is not a MovieClip";
         const std::string key = clip->name();
         const Clock::time_point start = Clock::now();
-        const std::vector<content::Texture> textures = content::rasterise(clip);
+        const std::vector<game::TexturePtr> textures = game::TextureArray::makeFrames(clip);
         spent += Clock::now() - start;
-        bytes += content::bytesOf(textures);
+        bytes += bytesOf(textures);
         frames += static_cast<int>(textures.size());
         for (std::size_t f = 0; f < textures.size(); ++f) {
-            const rt::BitmapData& pixels = *textures[f].pixels;
+            const rt::BitmapData& pixels = *textures[f];
             EXPECT_TRUE(hasVisiblePixel(pixels)) << key << " frame " << f + 1 << " is blank";
             EXPECT_LE(std::max(pixels.width(), pixels.height()), kLargestSide) << key << " frame " << f + 1 << " is huge";
         }
