@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ContentLibrary.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/TextField.h"
 
 // The authored clips the game makes by name outside the screens: the soldier,
@@ -167,6 +168,20 @@ TEST(SymbolContentTest, TheOverlayLeavesThePlayAreaUncovered) {
     const rt::Rectangle b = overlay->getBounds(overlay.get());
     const bool overlaps = b.width > 0 && b.height > 0 && b.x < 800 && b.right() > 0 && b.y < 480 && b.bottom() > 0;
     EXPECT_FALSE(overlaps) << "GMask lies over the 800 x 480 play area";
+}
+
+TEST(SymbolContentTest, TheClassesNothingCreatesAreThereAsTheirKinds) {
+    EXPECT_TRUE(content::make<rt::Sprite>("GameMask")) << "the library has no sprite GameMask";
+    auto loader = content::make("MapLoaderSkin");
+    ASSERT_TRUE(loader) << "the library has no movie clip MapLoaderSkin";
+    EXPECT_TRUE(loader->getChildByName<rt::TextField>("tf")) << "MapLoaderSkin has no text field tf";
+    for (const char* name : {"btnMskBmd", "huoxingbm", "robotshooterbasebmd1", "robotshooterbmd2", "shopBgBmd",
+                             "ttlBgBmd", "ttlBmd", "ttllightbm"}) {
+        auto bitmap = content::make<rt::BitmapData>(name);
+        ASSERT_TRUE(bitmap) << "the library has no bitmap class " << name;
+        EXPECT_TRUE(bitmap->transparent()) << name;
+        EXPECT_EQ(bitmap->getPixel32(0, 0), 0xFFFFFFFFu) << name;
+    }
 }
 
 }  // namespace

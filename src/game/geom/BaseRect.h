@@ -22,6 +22,8 @@ public:
     double y = 0;
     double hw = 1;
     double hh = 1;
+    // Nothing reads or sets it.
+    bool oneSide = false;
 
     explicit BaseRect(double x = 0, double y = 0, double hw = 1, double hh = 1);
     BaseRect(const BaseRect&) = delete;

@@ -33,6 +33,11 @@ bool Rect::hitTestPoint(double px, double py) const {
     return true;
 }
 
+void Rect::readyDraw(rt::Sprite& container) {
+    img = std::make_shared<rt::Sprite>();
+    container.addChild(img);
+}
+
 rt::Rectangle Rect::getRect() const {
     double minX = aps[0].x;
     double maxX = minX;

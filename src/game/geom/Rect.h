@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/geom/AngPoint.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/geom/Rectangle.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     // Clockwise on screen from the top-left; the point test relies on it.
     std::array<AngPoint, 4> aps;
     rt::Rectangle bounds;
+    // A drawing layer, made by readyDraw; nothing draws on it.
+    rt::SpritePtr img;
 
     explicit Rect(double x = 0, double y = 0, double hw = 1, double hh = 1);
 
@@ -30,6 +33,9 @@ public:
     bool hitTestPoint(double px, double py) const;
     // The bounding box of the corners as they are now.
     rt::Rectangle getRect() const;
+    // Makes the drawing layer as the container's top child.
+    void readyDraw(rt::Sprite& container);
+    void drawing() {}
 
 private:
     double _rotation = 0;

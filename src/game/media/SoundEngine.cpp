@@ -70,4 +70,10 @@ void SoundEngine::stopAll() {
     _frameListener->removeEventListener(rt::Event::ENTER_FRAME, this, &SoundEngine::listenFastLoop);
 }
 
+rt::SoundChannelPtr SoundEngine::effectLoop(const rt::SoundPtr&) { return nullptr; }
+
+void SoundEngine::eftLopComplete(rt::Event&) {}
+
+void SoundEngine::stopEffectSnd() {}
+
 }  // namespace game

@@ -41,6 +41,10 @@ public:
     void setVol(double volume, double unused = 0);
     // Stops everything, forgets the track and ends the loop check.
     void stopAll();
+    // Looping effects are not offered: these answer null and do nothing.
+    rt::SoundChannelPtr effectLoop(const rt::SoundPtr& snd);
+    void eftLopComplete(rt::Event& event);
+    void stopEffectSnd();
 
 private:
     static constexpr double kLoopLeadMs = 50;
