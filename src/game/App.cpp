@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-// Never destroyed: a display object must not outlive the runtime's tables at exit.
+// Made on first use and kept for the whole run.
 std::shared_ptr<App>& current() {
     static auto* const instance = new std::shared_ptr<App>;
     return *instance;

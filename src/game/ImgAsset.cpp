@@ -32,7 +32,7 @@ const rt::MovieClipPtr& gameContainer() {
 
 }  // namespace
 
-// Never destroyed: its clips must not outlive the runtime's tables at exit.
+// Made on first use and kept for the whole run.
 ImgAsset& ImgAsset::ins() {
     static const auto* const instance = new std::shared_ptr<ImgAsset>(std::make_shared<ImgAsset>());
     return **instance;

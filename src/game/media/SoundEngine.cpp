@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Never destroyed: its display object must not outlive the runtime's tables at exit.
+// Made on first use and kept for the whole run.
 SoundEngine& SoundEngine::ins() {
     static const auto* const instance = new std::shared_ptr<SoundEngine>(std::make_shared<SoundEngine>());
     return **instance;
