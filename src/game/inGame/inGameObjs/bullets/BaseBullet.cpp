@@ -37,10 +37,11 @@ void BaseBullet::checkOutScreen() {}
 
 void BaseBullet::checkEnimy() {}
 
-void BaseBullet::takeRecord(std::size_t index) {
-    const rt::XmlNode record = CastData::ins().blt.data(index);
+rt::XmlNode BaseBullet::takeRecord(std::size_t index) {
+    rt::XmlNode record = CastData::ins().blt.data(index);
     at = record["at"].number();
     spd = record["spd"].number();
+    return record;
 }
 
 }  // namespace game

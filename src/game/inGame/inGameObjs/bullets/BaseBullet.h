@@ -36,8 +36,9 @@ public:
     virtual void checkEnimy();
 
 protected:
-    // The attack and speed of the kind's record in the bullet table.
-    void takeRecord(std::size_t index);
+    // Takes the attack and speed of the kind's record in the bullet table
+    // and answers the record.
+    rt::XmlNode takeRecord(std::size_t index);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/inGame/inGameObjs/bullets/BoomBullet.h"
 
-#include "game/CastData.h"
+#include <cstddef>
 
 namespace game {
 
@@ -11,10 +11,8 @@ constexpr std::size_t kRecord = 5;
 }  // namespace
 
 BoomBullet::BoomBullet() {
-    takeRecord(kRecord);
-    const double halfSize = CastData::ins().blt.data(kRecord)["dmgWid"].number();
-    dmgRec.hw = halfSize;
-    dmgRec.hh = halfSize;
+    const double halfSize = takeRecord(kRecord)["dmgWid"].number();
+    dmgRec.setRect(0, 0, halfSize, halfSize);
 }
 
 void BoomBullet::boom() {}

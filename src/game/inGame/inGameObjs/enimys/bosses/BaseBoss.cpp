@@ -19,4 +19,10 @@ void BaseBoss::changeAction() {}
 
 void BaseBoss::waitAction() {}
 
+void BaseBoss::waitFor(std::int32_t frames) {
+    aiCtr.ct = 0;
+    aiCtr.tt = frames;
+    activateAction = [this] { waitAction(); };
+}
+
 }  // namespace game

@@ -43,6 +43,10 @@ public:
     virtual void changeAction();
     virtual void wait() = 0;
     virtual void waitAction();
+
+protected:
+    // Starts the wait action: its step, and its timer from 0 to `frames`.
+    void waitFor(std::int32_t frames);
 };
 
 }  // namespace game

@@ -16,11 +16,7 @@ Boss2::Boss2() {
     wait();
 }
 
-void Boss2::wait() {
-    aiCtr.ct = 0;
-    aiCtr.tt = kWaitFrames;
-    activateAction = [this] { waitAction(); };
-}
+void Boss2::wait() { waitFor(kWaitFrames); }
 
 void Boss2::defend() {}
 

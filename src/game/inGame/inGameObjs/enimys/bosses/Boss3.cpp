@@ -19,9 +19,7 @@ Boss3::Boss3() {
 void Boss3::wait() {
     vx = 0;
     vy = 0;
-    aiCtr.ct = 0;
-    aiCtr.tt = kWaitFrames;
-    activateAction = [this] { waitAction(); };
+    waitFor(kWaitFrames);
 }
 
 void Boss3::defend() {}

@@ -18,9 +18,7 @@ Boss4::Boss4() {
 void Boss4::wait() {
     vx = 0;
     vy = 0;
-    aiCtr.ct = 0;
-    aiCtr.tt = kWaitFrames;
-    activateAction = [this] { waitAction(); };
+    waitFor(kWaitFrames);
 }
 
 void Boss4::attackAction() {}

@@ -18,9 +18,7 @@ Boss5::Boss5() {
 void Boss5::wait() {
     vx = 0;
     vy = 0;
-    aiCtr.ct = 0;
-    aiCtr.tt = kWaitFrames;
-    activateAction = [this] { waitAction(); };
+    waitFor(kWaitFrames);
 }
 
 void Boss5::attackAction() {}

@@ -6,8 +6,7 @@ namespace game {
 
 EnmGrenade::EnmGrenade() {
     const double halfSize = CastData::ins().eblt.data(1)["dmgWid"].number();
-    dmgRec.hw = halfSize;
-    dmgRec.hh = halfSize;
+    dmgRec.setRect(0, 0, halfSize, halfSize);
 }
 
 void EnmGrenade::hitAround() {}
