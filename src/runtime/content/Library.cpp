@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/core/Number.h"
+#include "runtime/core/RegularFile.h"
 #include "runtime/core/XmlNode.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageDecoder.h"
@@ -24,6 +24,9 @@ struct Library::Source {
 };
 
 namespace {
+
+// Far above any library the content holds; a larger file is not one of ours.
+constexpr std::uintmax_t kLargestFile = 256 << 20;
 
 struct Document {
     XmlSourceDocument xml;
@@ -374,11 +377,10 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LibraryError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
+    if (!text) throw LibraryError(path + ": " + problem);
+    return std::move(*text);
 }
 
 }  // namespace
