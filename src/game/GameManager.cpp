@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "game/App.h"
