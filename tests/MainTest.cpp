@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "content/ContentLibrary.h"
+#include "runtime/render/PngCodec.h"
+
 extern char** environ;
 
 namespace {
@@ -175,16 +178,26 @@ TEST(MainTest, HeadlessRunsTheGivenTicksAndExitsCleanly) {
     EXPECT_EQ(exitStatus("--frames"), 2);
 }
 
-TEST(MainTest, StartUpPreloadsEveryImageThenAsksForTheTitle) {
-    auto dir = std::filesystem::temp_directory_path() / "velk-main-startup";
-    std::filesystem::create_directories(dir);
-    std::string trace = capture("VELK_TRACE=1 " + binary() + " --headless --frames 59 --screenshot " +
-                                (dir / "loaded.png").string() + " 2>&1");
-    EXPECT_NE(trace.find("UI.GameTitle"), std::string::npos) << trace;
-    EXPECT_TRUE(std::filesystem::exists(dir / "loaded.png"));
+// The colour at the top left of the last frame of a headless run of `frames` ticks.
+std::uint32_t cornerAfter(int frames) {
+    auto shot = std::filesystem::temp_directory_path() /
+                ("velk-main-startup-" + std::to_string(::getpid()) + "-" + std::to_string(frames) + ".png");
+    int status = std::system((binary() + " --headless --frames " + std::to_string(frames) + " --screenshot " +
+                              shot.string() + " >/dev/null 2>&1").c_str());
+    if (status != 0 || !std::filesystem::exists(shot)) return 0;
+    std::uint32_t colour = rt::PngCodec::read(shot.string())->getPixel32(10, 10) & 0xFFFFFF;
+    std::filesystem::remove(shot);
+    return colour;
+}
 
-    std::string early = capture("VELK_TRACE=1 " + binary() + " --headless --frames 10 2>&1");
-    EXPECT_EQ(early.find("UI.GameTitle"), std::string::npos) << early;
+// One image of the container is made per frame; the title shows on the frame after the last.
+TEST(MainTest, StartUpShowsTheLoadingSkinWhilePreloadingThenTheTitle) {
+    constexpr std::uint32_t kLoadingBackground = 0x141C24, kTitleBackground = 0x1E3A28;
+    auto images = content::make("ImgCtn");
+    ASSERT_TRUE(images);
+    EXPECT_EQ(cornerAfter(1), kLoadingBackground);
+    EXPECT_EQ(cornerAfter(images->numChildren()), kLoadingBackground);
+    EXPECT_EQ(cornerAfter(images->numChildren() + 1), kTitleBackground);
 }
 
 TEST(MainTest, MissingContentStopsTheStartUpNamingIt) {

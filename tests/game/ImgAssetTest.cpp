@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "fixtures/ScopedClasses.h"
 #include "game/App.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
@@ -42,37 +42,7 @@ const char* const kThreeImages = R"(
 const char* const kNoImages = R"(
   <symbol class="ImgCtn"/>)";
 
-// Classes of the current domain, defined for one test and put back afterwards.
-class ScopedClasses {
-public:
-    ScopedClasses(const std::string& symbols, std::vector<std::string> names)
-        : library_(rt::Library::parse("<library>" + symbols + "</library>", "preload.xml")), names_(std::move(names)) {
-        for (const std::string& name : names_) {
-            if (const rt::ClassDefinition* previous = domain().getDefinition(name)) previous_[name] = *previous;
-            domain().undefine(name);
-        }
-        library_.define(domain());
-    }
-    ~ScopedClasses() {
-        for (const std::string& name : names_) {
-            auto previous = previous_.find(name);
-            if (previous == previous_.end()) {
-                domain().undefine(name);
-            } else {
-                domain().define(name, previous->second);
-            }
-        }
-    }
-    ScopedClasses(const ScopedClasses&) = delete;
-    ScopedClasses& operator=(const ScopedClasses&) = delete;
-
-private:
-    static rt::ApplicationDomain& domain() { return rt::ApplicationDomain::currentDomain(); }
-
-    rt::Library library_;
-    std::vector<std::string> names_;
-    std::map<std::string, rt::ClassDefinition> previous_;
-};
+using fixtures::ScopedClasses;
 
 const std::vector<std::string> kPreloadClasses{"LoadingSkin", "ImgCtn", "Pose"};
 
