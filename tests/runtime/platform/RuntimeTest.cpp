@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,19 +103,19 @@ TEST_F(TickOrderTest, AFrameListenerAddedByAClickFirstRunsInTheNextTick) {
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(TickOrderTest, AKeyPressedInOneTickIsReadOnceByTheNextTicksFrameHandlers) {
+TEST_F(TickOrderTest, AKeyHeldFromOneTickToTheNextIsReadOnceByFrameHandlers) {
     bool held = false;
-    runtime.stage()->addEventListener(KeyboardEvent::KEY_DOWN, runtime.stage().get(), "table",
-                                      [&](KeyboardEvent&) { held = true; });
-    std::vector<std::uint64_t> readIn;
-    runtime.stage()->addEventListener(Event::ENTER_FRAME, runtime.stage().get(), "read", [&](Event&) {
-        if (held) readIn.push_back(runtime.tickCount());
-        held = false;
-    });
+    auto stage = runtime.stage();
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "down", [&](KeyboardEvent&) { held = true; });
+    stage->addEventListener(KeyboardEvent::KEY_UP, stage.get(), "up", [&](KeyboardEvent&) { held = false; });
+    std::vector<bool> read;
+    stage->addEventListener(Event::ENTER_FRAME, stage.get(), "read", [&](Event&) { read.push_back(held); });
     runtime.tick();
     runtime.inject(Input::key(Input::Kind::KeyDown, 37));
-    tickTimes(3);
-    EXPECT_EQ(readIn, (std::vector<std::uint64_t>{2}));
+    runtime.tick();
+    runtime.inject(Input::key(Input::Kind::KeyUp, 37));
+    tickTimes(2);
+    EXPECT_EQ(read, (std::vector<bool>{false, false, true, false}));
 }
 
 TEST(RuntimeTest, AFrameRateChangeTakesEffectFromTheNextTick) {
