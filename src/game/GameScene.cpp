@@ -2,7 +2,7 @@
 
 namespace game {
 
-void GameScene::init(const std::string&) {}
+void GameScene::init(const rt::Any&) {}
 
 void GameScene::distory() {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "runtime/core/Any.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/MovieClip.h"
 
@@ -15,8 +15,9 @@ class GameScene : public rt::Object {
 public:
     rt::MovieClipPtr body;
 
-    // `data` is what the creator passed: a scene name, or empty for nothing.
-    virtual void init(const std::string& data = {});
+    // `data` is what the creator passed, of any type; null for nothing (the
+    // transition screen gets its target's scene name as a std::string).
+    virtual void init(const rt::Any& data = {});
     virtual void distory();
 };
 

@@ -9,7 +9,7 @@
 #include "runtime/display/TextField.h"
 
 // The authored clips the game makes by name outside the screens: the soldier,
-// the turret, the coin label, the loading skin and the overlay.
+// the turret, the coin label, the loading skin, the overlay and the title's skin.
 namespace {
 
 using rt::MovieClip;
@@ -19,7 +19,7 @@ std::shared_ptr<MovieClip> child(const std::shared_ptr<MovieClip>& parent, const
 }
 
 TEST(SymbolContentTest, EveryClipTheGameMakesByNameIsAMovieClip) {
-    for (const char* name : {"ImgCtn", "LoadingSkin", "PlrImg", "RobotShooterImg", "CoinEft", "GMask"})
+    for (const char* name : {"ImgCtn", "LoadingSkin", "PlrImg", "RobotShooterImg", "CoinEft", "GMask", "TitleSkin"})
         EXPECT_TRUE(content::make(name)) << "the library has no movie clip " << name;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "game/ImgAsset.h"
+#include "runtime/content/Library.h"
 #include "runtime/core/Trace.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/system/Capabilities.h"

@@ -1,6 +1,7 @@
 #include "AdService.h"
 
 #include "NullAdService.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 
@@ -17,6 +18,10 @@ std::shared_ptr<AdService> AdService::instance() { return installed(); }
 
 void AdService::install(std::shared_ptr<AdService> service) {
     installed() = service ? std::move(service) : std::make_shared<NullAdService>();
+}
+
+void AdService::report(std::string_view message) const {
+    if (traceEnabled_) trace("AdService: " + std::string(message));
 }
 
 }  // namespace rt

@@ -14,6 +14,7 @@ struct Profile {
     std::string os;
     double screenX = 800;
     double screenY = 480;
+    std::string playerType = "Desktop";
 };
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set, as the C library does.
@@ -66,7 +67,7 @@ std::string Capabilities::language() { return profile().language; }
 std::string Capabilities::os() { return profile().os; }
 double Capabilities::screenResolutionX() { return profile().screenX; }
 double Capabilities::screenResolutionY() { return profile().screenY; }
-std::string Capabilities::playerType() { return "Desktop"; }
+std::string Capabilities::playerType() { return profile().playerType; }
 
 void Capabilities::setLanguage(std::string language) { profile().language = std::move(language); }
 
@@ -83,6 +84,8 @@ void Capabilities::setScreenResolution(double x, double y) {
     profile().screenX = x;
     profile().screenY = y;
 }
+
+void Capabilities::setPlayerType(std::string playerType) { profile().playerType = std::move(playerType); }
 
 void Capabilities::reset() { profile() = systemProfile(); }
 

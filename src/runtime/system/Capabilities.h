@@ -16,6 +16,7 @@ public:
     static std::string os();
     static double screenResolutionX();
     static double screenResolutionY();
+    // "Desktop" here; the authoring tool's test player says "External".
     static std::string playerType();
 
     static void setLanguage(std::string language);
@@ -24,6 +25,7 @@ public:
     static void setLanguageOption(std::string_view option);
     static void setOs(std::string os);
     static void setScreenResolution(double x, double y);
+    static void setPlayerType(std::string playerType);
     // Back to the system's values (the environment is read again).
     static void reset();
 

@@ -9,7 +9,6 @@ namespace rt {
 class NullAdService : public AdService {
 public:
     bool isSupported() const override { return false; }
-    void setTraceEnabled(bool) override {}
     void init(const std::string&, const std::string&) override {}
     void showBanner(BannerSize, BannerPosition) override {}
     void hideBanner() override {}

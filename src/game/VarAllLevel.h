@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Kept by the scene manager for the whole run; it holds nothing.
+class VarAllLevel {};
+
+}  // namespace game

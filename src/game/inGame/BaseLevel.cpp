@@ -1,0 +1,9 @@
+#include "game/inGame/BaseLevel.h"
+
+namespace game {
+
+void BaseLevel::init() {}
+
+void BaseLevel::distory() {}
+
+}  // namespace game
