@@ -26,10 +26,10 @@ class EnmBltSetUpTest : public worldtest::WorldTest {
 protected:
     // Set up in the factory's order: the record before the box.
     template <class Kind>
-    std::shared_ptr<Kind> made(const char* record = "<data><id>4</id><at>30</at><spd>5</spd><dmgWid>12</dmgWid></data>") {
+    std::shared_ptr<Kind> made() {
         auto blt = std::make_shared<Kind>();
         blt->baseInit(&objm);
-        blt->bltInit(&objm._ps, worldtest::record(record));
+        blt->bltInit(&objm._ps, worldtest::record("<data><id>4</id><at>30</at><spd>5</spd><dmgWid>12</dmgWid></data>"));
         blt->setRect(0, 0, 2, 2);
         blt->setImg(worldtest::framesOf(2), world);
         blt->addToCtn(world);
