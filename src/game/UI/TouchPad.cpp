@@ -58,8 +58,8 @@ void TouchPad::deactivate() {
 void TouchPad::touchingframe(rt::Event&) {
     if (!touching) return;
     moveKnob();
-    horizontalKeys();
-    verticalKeys();
+    axisKeys(tx, kLeft, kRight, kRight);
+    axisKeys(ty, kUp, kDown, kUp);
 }
 
 void TouchPad::sendKeyDown(std::uint32_t code) {
@@ -100,29 +100,18 @@ void TouchPad::moveKnob() {
     }
 }
 
-void TouchPad::horizontalKeys() {
-    if (tx > kDeadZone) {
-        sendKeyDown(kRight);
-        sendKeyUp(kLeft);
-    } else if (tx < -kDeadZone) {
-        sendKeyDown(kLeft);
-        sendKeyUp(kRight);
+// Past the dead zone on one side, that side's key is held and the other
+// released; inside it both are released, `releasedFirst` first.
+void TouchPad::axisKeys(double offset, std::uint32_t below, std::uint32_t above, std::uint32_t releasedFirst) {
+    if (offset > kDeadZone) {
+        sendKeyDown(above);
+        sendKeyUp(below);
+    } else if (offset < -kDeadZone) {
+        sendKeyDown(below);
+        sendKeyUp(above);
     } else {
-        sendKeyUp(kRight);
-        sendKeyUp(kLeft);
-    }
-}
-
-void TouchPad::verticalKeys() {
-    if (ty > kDeadZone) {
-        sendKeyDown(kDown);
-        sendKeyUp(kUp);
-    } else if (ty < -kDeadZone) {
-        sendKeyDown(kUp);
-        sendKeyUp(kDown);
-    } else {
-        sendKeyUp(kUp);
-        sendKeyUp(kDown);
+        sendKeyUp(releasedFirst);
+        sendKeyUp(releasedFirst == above ? below : above);
     }
 }
 

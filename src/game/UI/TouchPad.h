@@ -57,8 +57,8 @@ private:
 
     rt::MovieClip& knob() const;
     void moveKnob();
-    void horizontalKeys();
-    void verticalKeys();
+    // The keys of one axis from the finger's offset (not the knob's).
+    void axisKeys(double offset, std::uint32_t below, std::uint32_t above, std::uint32_t releasedFirst);
 };
 
 using TouchPadPtr = std::shared_ptr<TouchPad>;
