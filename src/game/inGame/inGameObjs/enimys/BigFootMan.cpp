@@ -46,10 +46,7 @@ void BigFootMan::render() {
     static constexpr WalkerFrames kBurstRun{22, 25, 56, 57, 101, 1, 24};
     static constexpr WalkerFrames kRocketRun{22, 25, 56, 102, 141, 1, 24};
     if (!activated || die) return;
-    translateSkin();
-    saveEftShow();
-    if (!showWalker(atn == kBurst ? kBurstRun : kRocketRun)) return;
-    const std::uint32_t frame = _img->currentFrame();
+    const std::uint32_t frame = showWalker(atn == kBurst ? kBurstRun : kRocketRun);
     if (atn == kBurst && std::find(kBurstFrames.begin(), kBurstFrames.end(), frame) != kBurstFrames.end()) {
         armShot(objm->createEblt1(ahead(kGunAhead), y + kGunDrop, aimAtPlayer()));
     } else if (atn == kRocket && frame == kRocketFrame) {

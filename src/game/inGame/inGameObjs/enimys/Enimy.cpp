@@ -246,6 +246,15 @@ void Enimy::fightOnFoot(double range) {
     gotoPoint(p->x + rt::mathRandom() * side * range, p->y);
 }
 
+void Enimy::footSoldierStep(double range) {
+    if (!activated) return;
+    if (die) {
+        standardDeath();
+    } else {
+        fightOnFoot(range);
+    }
+}
+
 bool Enimy::startAttackRun(std::int32_t holdPasses) {
     if (attacking || jumping) return false;
     attacking = true;
@@ -254,7 +263,9 @@ bool Enimy::startAttackRun(std::int32_t holdPasses) {
     return true;
 }
 
-bool Enimy::showWalker(const WalkerFrames& frames) {
+std::uint32_t Enimy::showWalker(const WalkerFrames& frames) {
+    translateSkin();
+    saveEftShow();
     if (jumping) {
         _img->gotoAndStop(frames.jump);
     } else if (moving) {
@@ -264,16 +275,16 @@ bool Enimy::showWalker(const WalkerFrames& frames) {
     } else {
         _img->loopPlay(frames.idleFirst, frames.idleLast);
     }
-    return false;
+    return 0;
 }
 
-bool Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last) {
-    if (!_img->playAndStopAt(first, last)) return true;
+std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last) {
+    if (!_img->playAndStopAt(first, last)) return _img->currentFrame();
     if (behavCtr.countToTime()) {
         attacking = false;
         _img->gotoAndStop(first);
     }
-    return false;
+    return 0;
 }
 
 double Enimy::aimAtPlayer() const { return std::atan2(p->y - y, p->x - x); }

@@ -113,17 +113,21 @@ protected:
     // him and attacks, or sets out for a point up to `range` from him on its
     // own side. Nothing without a target.
     void fightOnFoot(double range);
+    // A foot soldier's update after Enimy's: nothing while inactive; dead,
+    // the standard death; alive, fightOnFoot(range).
+    void footSoldierStep(double range);
     // Starts an attack run that holds its last frame for `holdPasses` render
     // passes; not while one runs or in the air. Answers whether it started.
     bool startAttackRun(std::int32_t holdPasses);
-    // One render pass of a walking kind's skin, the first state that holds:
-    // in the air, walking, the attack run, idle. Answers true when the attack
-    // run stepped onto a new frame, where the kind fires on its firing frames.
-    bool showWalker(const WalkerFrames& frames);
+    // One render pass of a walking kind: the skin to its place, the flicker,
+    // then the frames of the first state that holds: in the air, walking, the
+    // attack run, idle. Answers the frame the attack run stepped onto, where
+    // the kind fires on its firing frames; 0 when it did not step.
+    std::uint32_t showWalker(const WalkerFrames& frames);
     // One render pass of the attack run over [first, last]: steps to the last
     // frame, holds it until behavCtr fires, then ends the run back on `first`.
-    // Answers true when it stepped onto a new frame.
-    bool stepAttackRun(std::uint32_t first, std::uint32_t last);
+    // Answers the frame it stepped onto, 0 when it did not step.
+    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last);
     // Radians from its centre to the soldier's.
     double aimAtPlayer() const;
     // x of a point `distance` pixels ahead of it, mirrored with its facing.

@@ -16,22 +16,13 @@ constexpr double kMuzzleAhead = 50;
 
 void Footman::loopAction() {
     Enimy::loopAction();
-    if (!activated) return;
-    if (die) {
-        standardDeath();
-    } else {
-        fightOnFoot(kAttackRange);
-    }
+    footSoldierStep(kAttackRange);
 }
 
 void Footman::render() {
     static constexpr WalkerFrames kFrames{35, 19, 34, 36, 51, 1, 18};
     if (!activated) return;
-    translateSkin();
-    saveEftShow();
-    if (showWalker(kFrames) && _img->currentFrame() == kFiringFrame) {
-        armShot(objm->createEblt1(ahead(kMuzzleAhead), y, aimAtPlayer()));
-    }
+    if (showWalker(kFrames) == kFiringFrame) armShot(objm->createEblt1(ahead(kMuzzleAhead), y, aimAtPlayer()));
 }
 
 void Footman::attack() { startAttackRun(kHoldPasses); }

@@ -17,24 +17,15 @@ constexpr double kMuzzleRise = 11;
 
 void RocketMan::loopAction() {
     Enimy::loopAction();
-    if (!activated) return;
-    if (die) {
-        standardDeath();
-    } else {
-        fightOnFoot(kAttackRange);
-    }
+    footSoldierStep(kAttackRange);
 }
 
 // The rocket steers itself toward the soldier: it is launched at angle 0.
 void RocketMan::render() {
     static constexpr WalkerFrames kFrames{37, 21, 36, 38, 62, 1, 20};
-    if (!activated) return;
-    translateSkin();
-    saveEftShow();
-    if (showWalker(kFrames) && _img->currentFrame() == kFiringFrame) {
-        armShot(objm->createEnmRocket(ahead(kMuzzleAhead), y - kMuzzleRise, 0));
-        playSnd("FireShellSnd", 0.3);
-    }
+    if (!activated || showWalker(kFrames) != kFiringFrame) return;
+    armShot(objm->createEnmRocket(ahead(kMuzzleAhead), y - kMuzzleRise, 0));
+    playSnd("FireShellSnd", 0.3);
 }
 
 void RocketMan::attack() { startAttackRun(kHoldPasses); }
