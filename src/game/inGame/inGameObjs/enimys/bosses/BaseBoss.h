@@ -34,9 +34,12 @@ namespace game {
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
-// - draws itself in render: translateSkin, saveEftShow, then its clips.
+// - draws itself in render: translateSkin, saveEftShow, then its clips, the
+//   death clip through playDeathClip.
+// walkIn and walkOff push with move, so they settle at a steady pace only
+// under the world's friction: a flier damps its own speed.
 // It never leaves the boss bar: dead, the bar stays shown, empty, until the
-// level ends.
+// level ends; once removed, the bar only lets go of it.
 class BaseBoss : public Enimy {
 public:
     // Alive: 0 entrance, 1 fight. Dead: 0 death clip, 1 what follows it.
