@@ -127,6 +127,19 @@ protected:
         return rt::Point(box.x + box.width / 2, box.y + box.height / 2);
     }
 
+    // Level select on the edition's page, at its buttons; the screen is built
+    // apart, and until its skin is in the library nothing may be left showing.
+    void expectLevelSelect(const rt::BitmapData& shown) const {
+        rt::MovieClipPtr select = content::make("SelectSkin");
+        if (!select) {
+            expectSameAt(shown, *pictureOf(rt::MovieClip()), {rt::Point(10, 10), rt::Point(400, 240)}, "level select");
+            return;
+        }
+        select->gotoAndStop(editionFrame(edition()));
+        expectSameAt(shown, *pictureOf(*select), {insideCorner(*select, "backBtn"), insideCorner(*select, "shopBtn")},
+                     "level select");
+    }
+
     std::filesystem::path dir;
 };
 
@@ -170,7 +183,7 @@ TEST_P(ScreensRunTest, TheTitleItsPanelsAndTheTransitionToLevelSelect) {
     fading->draw(*std::make_shared<rt::Bitmap>(levelSelect));
     fading->draw(*pass);
     expectSameAt(*run(t + 3 + midWay, newGame), *fading, warningPoints, "transition, mid-way");
-    expectSameAt(*levelSelect, *pictureOf(rt::MovieClip()), warningPoints, "level select");
+    expectLevelSelect(*levelSelect);
 }
 
 TEST_P(ScreensRunTest, TheFinalAndStoryScreensMadeInProcess) {
