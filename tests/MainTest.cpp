@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "content/ContentLibrary.h"
@@ -216,11 +219,79 @@ TEST(MainTest, InputScriptErrorsStopTheRun) {
     EXPECT_NE(out.find(":2:"), std::string::npos) << out;
 }
 
+// What a run says and its exit status, with a time limit: a run that blocks
+// (on a FIFO, say) or never ends fails the test instead of hanging it.
+std::string run(const std::string& arguments, const std::string& environment = "") {
+    return capture(environment + " timeout 120 " + binary() + " " + arguments + " 2>&1; echo status=$?");
+}
+
+TEST(MainTest, BadCommandLinesExitWithTheReasonAndTheUsage) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"--frames", "--frames needs a value"},
+        {"--headless --frames 9223372036854775808", "--frames needs a whole number from 0 to 9223372036854775807"},
+        {"--headless --frames 1e19", "--frames needs a whole number"},
+        {"--headless --frames 1e30", "--frames needs a whole number"},
+        {"--headless --frames Infinity", "--frames needs a whole number"},
+        {"--headless --frames -1", "--frames needs a whole number"},
+        {"--headless --frames 5 --seed 18446744073709551616", "--seed needs a whole number"},
+        {"--lang fr", "--lang takes zh or en"},
+        {"--bogus", "unknown option --bogus"},
+    };
+    for (const auto& [arguments, reason] : bad) {
+        std::string out = run(arguments);
+        EXPECT_NE(out.find(std::string("velkandrost: ") + reason), std::string::npos) << arguments << "\n" << out;
+        EXPECT_NE(out.find("usage: velkandrost"), std::string::npos) << arguments;
+        EXPECT_NE(out.find("status=2"), std::string::npos) << arguments << "\n" << out;
+    }
+}
+
+TEST(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velk-main-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"--input " + dir.string(), dir.string() + ": is a directory, not a file"},
+        {"--input " + (dir / "fifo").string(), "fifo: is not a regular file"},
+        {"--input /dev/zero", "/dev/zero: is not a regular file"},
+        {"--screenshot /dev/full", "cannot write PNG \"/dev/full\": No space left on device"},
+        {"--screenshot " + (dir / "no-such-dir/shot.png").string(), "shot.png\": No such file or directory"},
+        {"--screenshot " + dir.string(), "Is a directory"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        std::string out = run("--headless --frames 2 " + arguments);
+        EXPECT_NE(out.find(reason), std::string::npos) << arguments << "\n" << out;
+        EXPECT_NE(out.find("status=1"), std::string::npos) << arguments << "\n" << out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The game starts without the sound, says which and why, and plays it as silence.
+TEST(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
+    namespace fs = std::filesystem;
+    const fs::path generated = VELK_BINARY_DIR "/generated";
+    const fs::path copy = fs::temp_directory_path() / ("velk-main-sounds-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::create_directories(copy / "sounds");
+    fs::create_directory_symlink(generated / "library", copy / "library");
+    for (const auto& entry : fs::directory_iterator(generated / "sounds"))
+        if (entry.path().filename() != "Boom1Snd.wav") fs::create_symlink(entry.path(), copy / "sounds" / entry.path().filename());
+
+    std::string out = run("--headless --frames 5", "VELK_GENERATED_DIR=" + copy.string());
+    EXPECT_NE(out.find("velkandrost: sound Boom1Snd plays as silence: " + (copy / "sounds/Boom1Snd.wav").string() +
+                       ": cannot be read (No such file or directory)"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("status=0"), std::string::npos) << out;
+    fs::remove_all(copy);
+}
+
 TEST(MainTest, HelpListsEveryOption) {
     std::string help = capture(binary() + " --help");
     for (const char* option : {"--headless", "--frames N", "--seed S", "--input FILE", "--screenshot FILE",
                                "--save-dir DIR", "--lang zh|en", "--touch", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
+    EXPECT_NE(help.find("without --frames, until the game quits"), std::string::npos) << help;
 }
 
 TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {

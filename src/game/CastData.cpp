@@ -1,5 +1,7 @@
 #include "CastData.h"
 
+#include <cmath>
+
 #include "runtime/core/XmlDocument.h"
 #include "runtime/platform/ContentPaths.h"
 
@@ -14,6 +16,17 @@ const char* const otherRecord =
     "<data><buyHpCost>500</buyHpCost><buyDfCost>1000</buyDfCost><buyGrenadeCost>2500</buyGrenadeCost>"
     "<buyHpAdd>200</buyHpAdd><buyDfAdd>5</buyDfAdd><buyGrenadeAdd>1</buyGrenadeAdd><lvAtAdd>30</lvAtAdd></data>";
 
+// Every field but a record's name is read as a number, where a word would
+// silently become 0 or NaN in play.
+void checkNumbers(const CastData::Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (const rt::XmlNode& field : table.data(i).children()) {
+            if (field.name() == "name" || std::isfinite(field.number())) continue;
+            throw CastData::TableError("data table " + field.location() + ": record " + std::to_string(i) + ", " +
+                                       field.name() + " is not a number: \"" + field.text() + "\"");
+        }
+}
+
 // Every table must hold the records the game addresses by position.
 CastData::Table loadTable(const std::string& directory, const std::string& name, std::size_t records) {
     std::string path = directory + "/" + name + ".xml";
@@ -22,6 +35,7 @@ CastData::Table loadTable(const std::string& directory, const std::string& name,
         if (table.size() < records)
             throw CastData::TableError("data table " + path + ": " + std::to_string(table.size()) +
                                        " data records, the game needs " + std::to_string(records));
+        checkNumbers(table);
         return table;
     } catch (const rt::XmlError& e) {
         throw CastData::TableError(std::string("data table ") + e.what());

@@ -26,8 +26,10 @@ public:
         rt::XmlNode root_;
     };
 
-    // A table file that is missing, not well-formed or short of records. The
-    // message names the file and the problem; the start-up reports it and stops.
+    // A table file that is missing, not a file, not well-formed, short of
+    // records or holding a value that is not a number where the game reads
+    // one. The message names the file (and the record) and the problem; the
+    // start-up reports it and stops.
     class TableError : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;

@@ -32,6 +32,10 @@ public:
         std::ofstream(dir_ / file, std::ios::trunc) << text;
     }
     void remove(const std::string& file) const { fs::remove(dir_ / file); }
+    void replaceWithDirectory(const std::string& file) const {
+        remove(file);
+        fs::create_directory(dir_ / file);
+    }
     std::string dir() const { return dir_.string(); }
 
 private:
@@ -95,10 +99,11 @@ TEST(CastDataTest, InlineRecordsHoldTheGamesValues) {
     EXPECT_EQ(10 + 3 * data.other["lvAtAdd"].number(), 100);
 }
 
-TEST(CastDataTest, MissingMalformedOrShortTableNamesTheFileAndTheProblem) {
+TEST(CastDataTest, MissingMalformedShortOrWordyTableNamesTheFileAndTheProblem) {
+    static const char* const kDirectory = "(a directory)";
     struct Case {
         const char* file;
-        const char* text;  // null: the file is removed
+        const char* text;  // null: the file is removed; kDirectory: a directory takes its place
         const char* problem;
     };
     const Case cases[] = {
@@ -106,11 +111,16 @@ TEST(CastDataTest, MissingMalformedOrShortTableNamesTheFileAndTheProblem) {
         {"enm.xml", "<enm>\n<data>\n</enm>\n", "enm.xml:3"},
         {"eblt.xml", "", "eblt.xml:1"},
         {"boss.xml", "<boss><data/><data/><data/><data/></boss>", "4 data records, the game needs 5"},
+        {"item.xml", kDirectory, "item.xml: is a directory, not a file"},
+        {"gun.xml", "<gun>\n<data/>\n<data><name>plain</name>\n<at>12</at><shoot>fast</shoot></data>\n"
+                    "<data/><data/><data/><data/><data/></gun>",
+         "gun.xml:4: record 1, shoot is not a number: \"fast\""},
     };
     for (const Case& c : cases) {
         TableCopy tables;
-        if (c.text) tables.write(c.file, c.text);
-        else tables.remove(c.file);
+        if (!c.text) tables.remove(c.file);
+        else if (c.text == kDirectory) tables.replaceWithDirectory(c.file);
+        else tables.write(c.file, c.text);
         try {
             CastData data(tables.dir());
             ADD_FAILURE() << c.file << " was accepted";

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "game/DataManager.h"
+#include "runtime/core/TraceCapture.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ScopedSaveDirectory.h"
 
@@ -119,6 +122,24 @@ TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
     DataManager::readCurrentData();
     EXPECT_EQ(currentProgress(), saved);
     EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
+}
+
+// A save directory that cannot be made: the game plays on with its progress in
+// memory, the player hears of it once, and a later save that can write keeps it.
+TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce) {
+    std::ofstream(saves.saves()) << "a file where the save directory goes";
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    DataManager::readCurrentData();
+    DataManager::coinNum = 120;
+    DataManager::saveCurrentData();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, newGameGuns}));
+    EXPECT_EQ(trace.lines.size(), 1u);
+
+    std::filesystem::remove(saves.saves());
+    DataManager::saveCurrentData();
+    EXPECT_EQ(storeOnDisk().get("coinNum").toInt(), 120);
 }
 
 TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {

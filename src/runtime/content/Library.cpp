@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/core/Number.h"
+#include "runtime/core/RegularFile.h"
 #include "runtime/core/XmlNode.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageDecoder.h"
@@ -24,6 +24,14 @@ struct Library::Source {
 };
 
 namespace {
+
+// Far above any library the content holds; a larger file is not one of ours.
+constexpr std::uintmax_t kLargestFile = 256 << 20;
+
+// Far deeper than any authored content: symbols that place each other, or
+// bases of bases, deeper than this would recurse that deep when an instance
+// is made, drawn and freed.
+constexpr std::size_t kDeepestNesting = 100;
 
 struct Document {
     XmlSourceDocument xml;
@@ -176,10 +184,23 @@ public:
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> link();
 
 private:
+    // How far a walk over symbols has come: bases are resolved and nesting
+    // checked once per symbol, so a long chain costs its length, not its square.
+    enum class Visit { unseen, open, done };
+
+    struct Declared;
+    struct Use {
+        Declared* placed;
+        Element element;
+    };
     struct Declared {
         std::shared_ptr<Symbol> symbol;
         Element element;
-        std::vector<std::pair<std::string, Element>> uses;  // placed symbols, for the containment check
+        std::vector<Use> uses;  // placed symbols, for the containment check
+        Visit baseVisit = Visit::unseen;
+        std::size_t baseDepth = 0;  // symbols in its chain of bases, itself included
+        Visit nestVisit = Visit::unseen;
+        std::size_t nestDepth = 0;  // symbols nested in an instance, itself included
     };
 
     void resolveBase(Declared& d);
@@ -187,7 +208,7 @@ private:
     Symbol::Placement readPlacement(Declared& owner, const Element& e);
     void readCommon(const Element& e, Symbol::Placement& p, bool itemChildren);
     BitmapDataPtr bitmap(const Element& e);
-    void checkContainment(const std::string& name, std::vector<std::string>& path, std::set<std::string>& done);
+    void checkNesting(Declared& outermost);
 
     std::map<std::string, Declared, std::less<>> declared_;
     std::map<std::string, BitmapDataPtr> bitmaps_;
@@ -209,23 +230,38 @@ void Linker::declare(const Document& doc) {
     }
 }
 
+// Walks the chain of bases up to a native base or a symbol already resolved,
+// then gives each symbol on the way its native base and depth.
 void Linker::resolveBase(Declared& d) {
-    std::string baseName = d.element.text("base", "MovieClip");
-    if (auto native = nativeBase(baseName)) {
-        d.symbol->base = *native;
-        return;
+    std::vector<Declared*> chain;
+    Declared* at = &d;
+    while (at->baseVisit == Visit::unseen) {
+        at->baseVisit = Visit::open;
+        chain.push_back(at);
+        std::string baseName = at->element.text("base", "MovieClip");
+        if (auto native = nativeBase(baseName)) {
+            at->symbol->base = *native;
+            at->baseDepth = 1;
+            at->baseVisit = Visit::done;
+            chain.pop_back();
+            break;
+        }
+        auto found = declared_.find(baseName);
+        if (found == declared_.end()) at->element.fail("unknown base symbol " + baseName);
+        at->symbol->baseSymbol = found->second.symbol;
+        at = &found->second;
     }
-    std::vector<std::string> chain{d.symbol->className};
-    for (std::string next = baseName; !nativeBase(next);) {
-        auto found = declared_.find(next);
-        if (found == declared_.end()) d.element.fail("unknown base symbol " + next);
-        if (std::find(chain.begin(), chain.end(), next) != chain.end())
-            d.element.fail("symbol " + d.symbol->className + " has itself among its bases");
-        chain.push_back(next);
-        next = found->second.element.text("base", "MovieClip");
-        if (auto native = nativeBase(next)) d.symbol->base = *native;
+    if (at->baseVisit == Visit::open) at->element.fail("symbol " + at->symbol->className + " has itself among its bases");
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Declared& derived = **it;
+        derived.symbol->base = at->symbol->base;
+        derived.baseDepth = at->baseDepth + 1;
+        derived.baseVisit = Visit::done;
+        if (derived.baseDepth > kDeepestNesting)
+            derived.element.fail("symbol " + derived.symbol->className + " has bases more than " +
+                                 std::to_string(kDeepestNesting) + " deep");
+        at = &derived;
     }
-    d.symbol->baseSymbol = declared_.at(baseName).symbol;
 }
 
 void Linker::readFrames(Declared& d) {
@@ -243,15 +279,15 @@ void Linker::readFrames(Declared& d) {
     if (frames.size() > maxFrames)
         d.element.fail("a " + std::string(s.base == Symbol::Base::Sprite ? "Sprite" : "SimpleButton") +
                        " symbol has at most " + std::to_string(maxFrames) + " frame(s)");
+    std::set<std::string> labels;
     for (const Element& f : frames) {
         if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not <" + f.name() + ">");
         f.allow({"label", "stop"});
         Symbol::Frame frame;
         frame.label = f.text("label");
         frame.stop = f.flag("stop", false);
-        bool labelTaken = std::any_of(s.frames.begin(), s.frames.end(),
-                                      [&](const Symbol::Frame& other) { return other.label == frame.label; });
-        if (!frame.label.empty() && labelTaken) f.fail("the label " + frame.label + " is used twice in " + s.className);
+        if (!frame.label.empty() && !labels.insert(frame.label).second)
+            f.fail("the label " + frame.label + " is used twice in " + s.className);
         std::set<std::string> keys;
         for (const Element& c : f.children()) {
             frame.children.push_back(readPlacement(d, c));
@@ -339,34 +375,55 @@ Symbol::Placement Linker::readPlacement(Declared& owner, const Element& e) {
         if (found->second.symbol->base == Symbol::Base::BitmapData)
             e.fail(target + " is a BitmapData symbol: show it through a <bitmap>");
         p.symbol = found->second.symbol;
-        owner.uses.emplace_back(target, e);
+        owner.uses.push_back({&found->second, e});
     } else {
         e.fail("<" + tag + "> is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
     }
     return p;
 }
 
-void Linker::checkContainment(const std::string& name, std::vector<std::string>& path, std::set<std::string>& done) {
-    if (done.count(name)) return;
-    path.push_back(name);
-    for (const auto& [used, element] : declared_.at(name).uses) {
-        if (std::find(path.begin(), path.end(), used) != path.end()) {
-            std::string cycle;
-            for (const std::string& step : path) cycle += step + " > ";
-            element.fail("symbol " + used + " contains itself: " + cycle + used);
+// A depth-first walk over the placed symbols with a stack of its own, so that
+// a long chain cannot exhaust the call stack before its depth is refused.
+void Linker::checkNesting(Declared& outermost) {
+    struct Step {
+        Declared* symbol;
+        std::size_t nextUse = 0;
+    };
+    if (outermost.nestVisit != Visit::unseen) return;
+    std::vector<Step> path{{&outermost}};
+    outermost.nestVisit = Visit::open;
+    while (!path.empty()) {
+        Step& step = path.back();
+        Declared& d = *step.symbol;
+        if (step.nextUse < d.uses.size()) {
+            const Use& use = d.uses[step.nextUse++];
+            if (use.placed->nestVisit == Visit::open) {
+                std::string cycle;
+                auto first = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.symbol == use.placed; });
+                for (auto it = first; it != path.end(); ++it) cycle += it->symbol->symbol->className + " > ";
+                use.element.fail("symbol " + use.placed->symbol->className + " contains itself: " + cycle +
+                                 use.placed->symbol->className);
+            }
+            if (use.placed->nestVisit == Visit::unseen) {
+                use.placed->nestVisit = Visit::open;
+                path.push_back({use.placed});
+            }
+            continue;
         }
-        checkContainment(used, path, done);
+        d.nestDepth = 1;
+        for (const Use& use : d.uses) d.nestDepth = std::max(d.nestDepth, use.placed->nestDepth + 1);
+        if (d.nestDepth > kDeepestNesting)
+            d.element.fail("symbol " + d.symbol->className + " nests placed symbols more than " +
+                           std::to_string(kDeepestNesting) + " deep");
+        d.nestVisit = Visit::done;
+        path.pop_back();
     }
-    path.pop_back();
-    done.insert(name);
 }
 
 std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link() {
     for (auto& [name, d] : declared_) resolveBase(d);
     for (auto& [name, d] : declared_) readFrames(d);
-    std::set<std::string> done;
-    std::vector<std::string> path;
-    for (const auto& [name, d] : declared_) checkContainment(name, path, done);
+    for (auto& [name, d] : declared_) checkNesting(d);
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols;
     for (const auto& [name, d] : declared_) symbols.emplace(name, d.symbol);
     linked_ = true;
@@ -374,11 +431,10 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LibraryError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string problem;
+    std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
+    if (!text) throw LibraryError(path + ": " + problem);
+    return std::move(*text);
 }
 
 }  // namespace

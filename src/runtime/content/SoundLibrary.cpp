@@ -30,7 +30,7 @@ void SoundLibrary::load(const std::string& listPath, const std::string& soundDir
         try {
             SoundClass::define(domain, name, path, mixer);
         } catch (const SoundFileError& e) {
-            trace("sound class " + name + " left undefined, it plays as silence: " + e.what());
+            Trace::warn("sound " + name + " plays as silence: " + e.what());
         }
     }
 }

@@ -18,10 +18,10 @@ namespace rt {
 // White space around a name is ignored.
 class SoundLibrary {
 public:
-    // A sound whose file is missing or cannot be decoded is written to the
-    // trace log and its name left undefined, so the game looks it up as null
-    // and plays it as silence. A list that cannot be read or parsed throws
-    // XmlError naming the file.
+    // A sound whose file is missing or cannot be decoded is reported (standard
+    // error and the trace log) and its name left undefined, so the game still
+    // starts, looks it up as null and plays it as silence. A list that cannot
+    // be read or parsed throws XmlError naming the file.
     static void load(const std::string& listPath, const std::string& soundDir,
                      ApplicationDomain& domain = ApplicationDomain::currentDomain(),
                      std::shared_ptr<Mixer> mixer = Mixer::shared());

@@ -2,16 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace rt {
 
 namespace {
 
+void toStandardError(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 Trace::Sink defaultSink() {
     if (std::getenv("VELK_TRACE") == nullptr) return {};
-    return [](std::string_view line) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    };
+    return toStandardError;
 }
 
 Trace::Sink& currentSink() {
@@ -23,6 +26,15 @@ Trace::Sink& currentSink() {
 
 void Trace::write(std::string_view line) {
     if (auto& sink = currentSink()) sink(line);
+}
+
+void Trace::warn(std::string_view line) {
+    std::string warning = "velkandrost: " + std::string(line);
+    Sink& sink = currentSink();
+    // Traced to standard error already, it is not written there twice.
+    auto* target = sink.target<void (*)(std::string_view)>();
+    if (!target || *target != toStandardError) toStandardError(warning);
+    write(line);
 }
 
 Trace::Sink Trace::setSink(Sink sink) {

@@ -13,6 +13,9 @@ public:
     using Sink = std::function<void(std::string_view)>;
 
     static void write(std::string_view line);
+    // A problem the player should hear of even without tracing: the line goes
+    // to standard error as "velkandrost: <line>", and to the trace log.
+    static void warn(std::string_view line);
     // Installs a sink and returns the previous one (tests capture lines this way).
     static Sink setSink(Sink sink);
 };

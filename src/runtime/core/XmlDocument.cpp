@@ -1,9 +1,18 @@
 #include "XmlDocument.h"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "RegularFile.h"
+
 namespace rt {
+
+namespace {
+
+// Far above any table or list the game reads; a larger file is not one of ours.
+constexpr std::uintmax_t kLargestDocument = 64 << 20;
+
+}  // namespace
 
 XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
     auto doc = std::make_shared<XmlSourceDocument>();
@@ -24,11 +33,10 @@ XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
 }
 
 XmlDocument XmlDocument::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw XmlError(path + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), path);
+    std::string problem;
+    std::optional<std::string> text = RegularFile::read(path, kLargestDocument, problem);
+    if (!text) throw XmlError(path + ": " + problem);
+    return parse(*text, path);
 }
 
 XmlNode XmlDocument::root() const {

@@ -1,14 +1,19 @@
 #include "XmlNode.h"
 
+#include <algorithm>
+
 #include "Number.h"
 
 namespace rt {
 
 int XmlSourceDocument::lineAt(std::ptrdiff_t offset) const {
-    int line = 1;
-    for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(text.size()); ++i)
-        if (text[i] == '\n') ++line;
-    return line;
+    if (!newlines_) {
+        newlines_.emplace();
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            newlines_->push_back(at);
+    }
+    auto before = static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0));
+    return 1 + static_cast<int>(std::lower_bound(newlines_->begin(), newlines_->end(), before) - newlines_->begin());
 }
 
 XmlNode::XmlNode(std::shared_ptr<const XmlSourceDocument> doc, pugi::xml_node node)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,16 @@
 namespace rt {
 
 // A parsed document with its source text and name, for line numbers in messages.
+// The text is set before the first line is asked for and then left alone: the
+// line starts are found once, so a large file with many messages or symbols
+// is not scanned again for each.
 struct XmlSourceDocument : pugi::xml_document {
     std::string name;
     std::string text;
     int lineAt(std::ptrdiff_t offset) const;
+
+private:
+    mutable std::optional<std::vector<std::size_t>> newlines_;
 };
 
 // A read-only view of one element of a parsed document. An element that is not

@@ -9,7 +9,10 @@
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (const DisplayObjectPtr& child : children_) child->parent_ = nullptr;
+    for (const DisplayObjectPtr& child : children_) {
+        child->parent_ = nullptr;
+        child->placedBy_ = nullptr;  // a clip made later at this address must not take it for its own
+    }
 }
 
 namespace {

@@ -13,7 +13,8 @@ namespace rt {
 // Index and argument errors throw std::out_of_range and std::invalid_argument.
 class DisplayObjectContainer : public DisplayObject {
 public:
-    // Children that outlive their container are left without a parent.
+    // Children that outlive their container are left without a parent, and
+    // belong to no timeline.
     ~DisplayObjectContainer() override;
 
     using Children = std::vector<DisplayObjectPtr>;

@@ -12,10 +12,11 @@
 namespace rt {
 
 // Loads an image file and shows it as its child. load() reads and decodes at
-// once; the outcome is delivered at the input step of the next tick (through
-// the current Runtime): the content, a Bitmap, becomes the loader's child and
-// contentLoaderInfo() dispatches Event::COMPLETE, or, for a missing or
-// undecodable file, IOErrorEvent::IO_ERROR with a text naming the file.
+// once; the outcome is delivered at the next tick's input step, after its
+// frame event (through the current Runtime): the content, a Bitmap, becomes
+// the loader's child and contentLoaderInfo() dispatches Event::COMPLETE, or,
+// for a missing or undecodable file, IOErrorEvent::IO_ERROR with a text naming
+// the file.
 // Nothing is delivered to a loader that has been unloaded, loaded again, or
 // dropped by its last owner in between. Held by shared_ptr, as every display
 // object is.

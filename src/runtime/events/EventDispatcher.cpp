@@ -71,10 +71,16 @@ std::shared_ptr<EventDispatcher::Listener> EventDispatcher::find(std::string_vie
     return nullptr;
 }
 
-void EventDispatcher::add(std::string_view type, const void* owner, std::string tag, bool isMethod, Life life,
-                          Handler handler) {
-    if (find(type, owner, tag, isMethod)) return;
+void EventDispatcher::add(std::string_view type, const void* owner, const Object* ownerObject, std::string tag,
+                          bool isMethod, Handler handler) {
+    Life life = ownerObject ? ownerObject->weak_from_this() : Life();
     bool tracked = hasControlBlock(life);
+    // Held by address, an owner elsewhere could die unseen and be called.
+    if (ownerObject && !tracked && ownerObject != this)
+        throw std::logic_error("addEventListener(\"" + std::string(type) +
+                               "\"): the owner is not held by a shared_ptr yet (still in its constructor?); "
+                               "until it is, it may listen only on itself");
+    if (find(type, owner, tag, isMethod)) return;
     listeners_.push_back(std::make_shared<Listener>(Listener{std::string(type), owner, std::move(tag), isMethod,
                                                              std::move(life), tracked, std::move(handler),
                                                              nextSerial++}));

@@ -24,11 +24,13 @@ namespace rt {
 // The handler names the event class it takes; an event of another class is a
 // programming error (std::logic_error).
 //
-// When the owner is an rt::Object held by a shared_ptr, the dispatcher keeps
-// only a weak reference to it: a listener whose owner has died is dropped, never
-// called. Other owners (plain classes, or an Object still in its constructor)
-// are held by address and must remove their listeners before they die; an
-// object listening to itself needs nothing more.
+// An owner that is an rt::Object must be held by a shared_ptr when it listens
+// on another dispatcher: the dispatcher keeps only a weak reference to it, and
+// a listener whose owner has died is dropped, never called. Until it is held
+// (in its constructor) it may listen only on itself, whose listeners die with
+// it; anywhere else the call throws std::logic_error. Owners of other classes
+// (a table kept for the whole run) are held by address and must outlive the
+// dispatcher or remove their listeners first.
 //
 // A dispatch walks a snapshot: a listener added during it waits for the next
 // dispatch, one removed during it is not called. The target, each dispatcher
@@ -40,7 +42,7 @@ public:
 
     template <class T, class E>
     void addEventListener(std::string_view type, T* owner, void (T::*method)(E&)) {
-        add(type, owner, methodTag(method), true, lifeOf(owner),
+        add(type, owner, asObject(owner), methodTag(method), true,
             [owner, method](Event& e) { (owner->*method)(eventAs<E>(e)); });
     }
     template <class T, class E>
@@ -51,7 +53,7 @@ public:
     template <class T, class F>
     void addEventListener(std::string_view type, T* owner, std::string_view tag, F&& handler) {
         using E = typename HandlerArg<std::decay_t<F>>::type;
-        add(type, owner, std::string(tag), false, lifeOf(owner),
+        add(type, owner, asObject(owner), std::string(tag), false,
             [fn = std::forward<F>(handler)](Event& e) mutable { fn(eventAs<E>(e)); });
     }
     template <class T>
@@ -105,12 +107,13 @@ private:
         return bytes;
     }
     template <class T>
-    static Life lifeOf(T* owner) {
-        if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(owner)->weak_from_this();
-        return {};
+    static const Object* asObject(T* owner) {
+        if constexpr (std::is_base_of_v<Object, T>) return owner;
+        return nullptr;
     }
 
-    void add(std::string_view type, const void* owner, std::string tag, bool isMethod, Life life, Handler handler);
+    void add(std::string_view type, const void* owner, const Object* ownerObject, std::string tag, bool isMethod,
+             Handler handler);
     void remove(std::string_view type, const void* owner, const std::string& tag, bool isMethod);
     std::shared_ptr<Listener> find(std::string_view type, const void* owner, const std::string& tag, bool isMethod);
     void drop(const std::shared_ptr<Listener>& listener);

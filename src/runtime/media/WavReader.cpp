@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "runtime/core/RegularFile.h"
 #include "runtime/media/SoundFileError.h"
 
 namespace rt {
@@ -17,6 +16,8 @@ namespace {
 constexpr std::uint16_t kPcmFormatTag = 1;
 constexpr std::uint32_t kMinSampleRate = 1000;
 constexpr std::uint32_t kMaxSampleRate = 384000;
+// Minutes of music at the highest rate; a larger file is not one of ours.
+constexpr std::uintmax_t kLargestWav = 256 << 20;
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -136,11 +137,11 @@ private:
 }  // namespace
 
 SoundData WavReader::readFile(const std::string& path, int targetSampleRate) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SoundFileError(path, "cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SoundFileError(path, "cannot be read");
-    return WavParser(bytes, path).decode(targetSampleRate);
+    std::string problem;
+    std::optional<std::string> bytes = RegularFile::read(path, kLargestWav, problem);
+    if (!bytes) throw SoundFileError(path, problem);
+    return WavParser(Bytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path)
+        .decode(targetSampleRate);
 }
 
 }  // namespace rt

@@ -1,18 +1,22 @@
 #include "LaunchOptions.h"
 
+#include <limits>
 #include <stdexcept>
 
-#include "runtime/core/Number.h"
+#include "runtime/core/WholeNumber.h"
 
 namespace rt {
 
 namespace {
 
-std::uint64_t parseCount(const std::string& option, const std::string& text) {
-    double n = parseNumber(text);
-    if (text.empty() || !(n >= 0) || n != static_cast<double>(static_cast<std::uint64_t>(n)))
-        throw std::invalid_argument(option + " needs a whole number, not \"" + text + "\"");
-    return static_cast<std::uint64_t>(n);
+constexpr auto kMostFrames = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+std::uint64_t parseWhole(const std::string& option, const std::string& text, std::uint64_t largest) {
+    std::optional<std::uint64_t> n = parseWholeNumber(text);
+    if (!n || *n > largest)
+        throw std::invalid_argument(option + " needs a whole number from 0 to " + std::to_string(largest) +
+                                    ", not \"" + text + "\"");
+    return *n;
 }
 
 }  // namespace
@@ -28,8 +32,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--touch") o.touch = true;
-        else if (a == "--frames") o.frames = static_cast<std::int64_t>(parseCount(a, value()));
-        else if (a == "--seed") o.seed = parseCount(a, value());
+        else if (a == "--frames") o.frames = static_cast<std::int64_t>(parseWhole(a, value(), kMostFrames));
+        else if (a == "--seed") o.seed = parseWhole(a, value(), std::numeric_limits<std::uint64_t>::max());
         else if (a == "--input") o.inputFile = value();
         else if (a == "--screenshot") o.screenshotFile = value();
         else if (a == "--save-dir") o.saveDir = value();
@@ -45,7 +49,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
 
 std::string LaunchOptions::usage() {
     return "usage: velkandrost [options]\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window; without --frames, until the game quits\n"
            "  --frames N         stop after N ticks\n"
            "  --seed S           fix the random source\n"
            "  --input FILE       replay timed input from FILE\n"

@@ -1,6 +1,7 @@
 #include "Runtime.h"
 
 #include <string_view>
+#include <vector>
 
 #include "PointerInputRouter.h"
 #include "runtime/display/FrameScripts.h"
@@ -11,7 +12,12 @@ namespace rt {
 
 namespace {
 
-Runtime* currentRuntime = nullptr;
+// The live runtimes in the order they were made; any of them may die first.
+// Never destroyed: a runtime kept by a static may die after it at exit.
+std::vector<Runtime*>& liveRuntimes() {
+    static std::vector<Runtime*>& live = *new std::vector<Runtime*>;
+    return live;
+}
 
 std::string_view eventTypeOf(Input::Kind kind) {
     switch (kind) {
@@ -25,31 +31,33 @@ std::string_view eventTypeOf(Input::Kind kind) {
 
 }  // namespace
 
-Runtime::Runtime()
-    : stage_(std::make_shared<Stage>()), pointerRouter_(PointerInputRouter()), previous_(currentRuntime) {
-    currentRuntime = this;
+Runtime::Runtime() : stage_(std::make_shared<Stage>()), pointerRouter_(PointerInputRouter()) {
+    liveRuntimes().push_back(this);
 }
 
-Runtime::~Runtime() {
-    if (currentRuntime == this) currentRuntime = previous_;
-}
+Runtime::~Runtime() { std::erase(liveRuntimes(), this); }
 
-Runtime* Runtime::current() { return currentRuntime; }
+Runtime* Runtime::current() {
+    const auto& live = liveRuntimes();
+    return live.empty() ? nullptr : live.back();
+}
 
 void Runtime::tick() {
     tickMilliseconds_ = 1000.0 / stage_->frameRate();
     if (clock_) clock_(tickMilliseconds_);
 
-    std::vector<Input> input;
-    input.swap(input_);
-    for (const Input& in : input) deliver(in);
-    std::vector<std::function<void()>> tasks;
-    tasks.swap(tasks_);
-    for (auto& task : tasks) task();
+    std::vector<Arrival> arrived;
+    arrived.swap(arrivals_);
 
     MovieClip::advancePlayheads();
     Event enterFrame(Event::ENTER_FRAME);
     EventDispatcher::broadcast(enterFrame);
+    FrameScripts::runPending();
+
+    for (Arrival& arrival : arrived) {
+        if (auto* input = std::get_if<Input>(&arrival)) deliver(*input);
+        else std::get<std::function<void()>>(arrival)();
+    }
     FrameScripts::runPending();
     if (render_) render_(*stage_);
     ++tickCount_;

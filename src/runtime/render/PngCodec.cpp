@@ -1,14 +1,14 @@
 #include "PngCodec.h"
 
-#include <fcntl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "runtime/core/RegularFile.h"
 
 namespace rt {
 
@@ -16,31 +16,16 @@ namespace {
 
 constexpr int kChannels = 4;  // RGBA in memory order
 
+// Far above any image the game shows; a larger file is not one of ours.
+constexpr std::uintmax_t kLargestPng = 64 << 20;
+
 struct StbiFree {
     void operator()(unsigned char* p) const { stbi_image_free(p); }
 };
 
-struct FileClose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Paths come from outside: only a regular file is read, so a FIFO or a device
-// can neither block nor feed the decoder. Checked on the open descriptor, so
-// the path cannot be swapped between the check and the read.
-std::unique_ptr<std::FILE, FileClose> openRegularFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw PngError("cannot read PNG \"" + path + "\": no such file or no access");
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw PngError("cannot read PNG \"" + path + "\": not a regular file");
-    }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        ::close(fd);
-        throw PngError("cannot read PNG \"" + path + "\": cannot open");
-    }
-    return std::unique_ptr<std::FILE, FileClose>(file);
+void appendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::string*>(context);
+    bytes->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
 std::uint32_t argbFromRgba(const unsigned char* rgba) {
@@ -57,10 +42,13 @@ void rgbaFromArgb(std::uint32_t argb, unsigned char* rgba) {
 }  // namespace
 
 BitmapDataPtr PngCodec::read(const std::string& path) {
+    std::string problem;
+    std::optional<std::string> bytes = RegularFile::read(path, kLargestPng, problem);
+    if (!bytes) throw PngError("cannot read PNG \"" + path + "\": " + problem);
     int width = 0, height = 0, channelsInFile = 0;
-    auto file = openRegularFile(path);
     std::unique_ptr<unsigned char, StbiFree> rgba(
-        stbi_load_from_file(file.get(), &width, &height, &channelsInFile, kChannels));
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()), &width,
+                              &height, &channelsInFile, kChannels));
     if (!rgba) {
         const char* reason = stbi_failure_reason();
         throw PngError("cannot read PNG \"" + path + "\": " + (reason ? reason : "unknown error"));
@@ -79,8 +67,11 @@ void PngCodec::write(const BitmapData& bitmap, const std::string& path) {
     std::size_t count = static_cast<std::size_t>(width) * height;
     std::vector<unsigned char> rgba(count * kChannels);
     for (std::size_t i = 0; i < count; ++i) rgbaFromArgb(BitmapData::unpremultiply(pixels[i]), &rgba[i * kChannels]);
-    if (stbi_write_png(path.c_str(), width, height, kChannels, rgba.data(), width * kChannels) == 0)
-        throw PngError("cannot write PNG \"" + path + "\"");
+    std::string png;
+    if (stbi_write_png_to_func(appendBytes, &png, width, height, kChannels, rgba.data(), width * kChannels) == 0)
+        throw PngError("cannot write PNG \"" + path + "\": the image cannot be encoded");
+    std::string problem = RegularFile::write(path, png);
+    if (!problem.empty()) throw PngError("cannot write PNG \"" + path + "\": " + problem);
 }
 
 }  // namespace rt

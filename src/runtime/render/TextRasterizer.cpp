@@ -21,7 +21,13 @@ bool isUprightEvenScale(const Matrix& m, double size) {
            pixelSize <= kLargestGlyph;
 }
 
-int nearestPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Kept in a range where int conversion is defined: a line placed by an absurd
+// box width lies far off every bitmap, and NaN goes there too.
+int nearestPixel(double v) {
+    constexpr double limit = 1 << 30;
+    if (!(v > -limit)) return -static_cast<int>(limit);
+    return static_cast<int>(std::floor(std::min(v, limit) + 0.5));
+}
 
 ColorTransform tintOf(std::uint32_t argb) {
     auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0; };

@@ -1,6 +1,7 @@
 #include "SharedObject.h"
 
 #include "PercentEncoding.h"
+#include "runtime/core/Trace.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -64,7 +65,18 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     return store;
 }
 
-bool SharedObject::flush() { return file_.save(data_); }
+bool SharedObject::flush() {
+    std::string problem;
+    if (file_.save(data_, problem)) {
+        saveFailing_ = false;
+        return true;
+    }
+    // Said once while saving keeps failing, not on every save of the run.
+    if (!saveFailing_)
+        Trace::warn("progress cannot be saved: " + problem + "; play goes on, and every later save tries again");
+    saveFailing_ = true;
+    return false;
+}
 
 void SharedObject::setSaveDirectory(std::string directory) { directorySetting() = std::move(directory); }
 

@@ -23,7 +23,8 @@ public:
     StoreData& data() { return data_; }
     const StoreData& data() const { return data_; }
     // Writes the data to the store's file; false when nothing was written (the
-    // values stay here, and the next flush tries again).
+    // values stay here, and the next flush tries again). The first failure is
+    // reported with its reason; later ones only after a flush has succeeded.
     bool flush();
 
     // The save directory: the one set here (--save-dir, tests), else
@@ -45,6 +46,7 @@ public:
 private:
     StoreFile file_;
     StoreData data_;
+    bool saveFailing_ = false;
 };
 
 }  // namespace rt

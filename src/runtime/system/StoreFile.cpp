@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "StoreFormat.h"
+#include "runtime/core/RegularFile.h"
+#include "runtime/core/Trace.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ struct StoreRead {
     enum class Status { missing, good, bad } status = Status::missing;
     StoreData data;
     std::string bytes;
-    std::string problem;
+    std::string problem;  // what is wrong with the file: "is damaged (...)", "cannot be read (...)"
 };
 
 StoreRead bad(std::string problem) { return {StoreRead::Status::bad, {}, {}, std::move(problem)}; }
@@ -34,21 +35,14 @@ StoreRead readStore(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return {};
-    if (ec) return bad(ec.message());
-    if (!fs::is_regular_file(status)) return bad("not a regular file");
-    std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return bad(ec.message());
-    if (size > largestStore) return bad("too large to be a store");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return bad("it cannot be opened");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (ec) return bad("cannot be read (" + ec.message() + ")");
     std::string problem;
-    auto data = StoreFormat::decode(bytes, problem);
-    if (!data) return bad(problem);
-    return {StoreRead::Status::good, std::move(*data), std::move(bytes), {}};
+    std::optional<std::string> bytes = RegularFile::read(path, largestStore, problem);
+    if (!bytes) return bad(problem);
+    auto data = StoreFormat::decode(*bytes, problem);
+    if (!data) return bad("is damaged (" + problem + ")");
+    return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}};
 }
-
-void warn(const std::string& message) { std::fprintf(stderr, "velkandrost: %s\n", message.c_str()); }
 
 fs::path freeAsideName(const fs::path& path) {
     fs::path aside = path;
@@ -66,39 +60,40 @@ bool setAside(const fs::path& path, const std::string& problem) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        warn("saved data " + path.string() + " cannot be read (" + problem + ") nor moved aside: " + ec.message());
+        Trace::warn("saved data " + path.string() + " " + problem + " and cannot be moved aside (" + ec.message() + ")");
         return false;
     }
-    warn("saved data " + path.string() + " cannot be read (" + problem + "); it is kept as " + aside.string());
+    Trace::warn("saved data " + path.string() + " " + problem + "; it is kept as " + aside.string());
     return true;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+bool failed(std::string& problem, std::string reason) {
+    problem = std::move(reason);
+    return false;
 }
+
+std::string systemError() { return std::strerror(errno); }
 
 // The bytes reach the disk before the file is renamed into place.
-bool writeDurably(const fs::path& path, const std::string& bytes) {
+bool writeDurably(const fs::path& path, const std::string& bytes, std::string& problem) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    if (fd < 0) return failed(problem, path.string() + " cannot be made (" + systemError() + ")");
+    bool written = RegularFile::writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) problem = path.string() + " cannot be written (" + systemError() + ")";
+    if (::close(fd) != 0 && written) {
+        written = false;
+        problem = path.string() + " cannot be written (" + systemError() + ")";
+    }
     if (!written) ::unlink(path.c_str());
     return written;
 }
 
-bool renameInto(const fs::path& from, const fs::path& to) {
+bool renameInto(const fs::path& from, const fs::path& to, std::string& problem) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) ::unlink(from.c_str());
-    return !ec;
+    if (!ec) return true;
+    ::unlink(from.c_str());
+    return failed(problem, to.string() + " cannot be replaced (" + ec.message() + ")");
 }
 
 void syncDirectory(const fs::path& dir) {
@@ -113,6 +108,15 @@ fs::path withSuffix(fs::path path, const char* suffix) {
     return path;
 }
 
+// A save cut short leaves its temporary file; the store itself is whole. Only
+// files and links are removed: anything else was not left by a save.
+void removeLeftover(const fs::path& temp) {
+    std::error_code ec;
+    fs::file_type type = fs::symlink_status(temp, ec).type();
+    if (type != fs::file_type::regular && type != fs::file_type::symlink) return;
+    if (fs::remove(temp, ec)) trace("removed " + temp.string() + ", left by a save that was cut short");
+}
+
 }  // namespace
 
 StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
@@ -121,28 +125,31 @@ fs::path StoreFile::backupPath() const { return withSuffix(path_, ".bak"); }
 
 StoreData StoreFile::load() const {
     if (path_.empty()) return {};
+    removeLeftover(withSuffix(path_, ".tmp"));
+    removeLeftover(withSuffix(backupPath(), ".tmp"));
     StoreRead current = readStore(path_);
     if (current.status == StoreRead::Status::good) return std::move(current.data);
     if (current.status == StoreRead::Status::bad) setAside(path_, current.problem);
 
     StoreRead backup = readStore(backupPath());
     if (backup.status == StoreRead::Status::good) {
-        warn("saved data is read from its backup " + backupPath().string());
+        Trace::warn("saved data is read from its backup " + backupPath().string());
         return std::move(backup.data);
     }
     if (backup.status == StoreRead::Status::bad) setAside(backupPath(), backup.problem);
     return {};
 }
 
-bool StoreFile::save(const StoreData& data) const {
-    if (path_.empty()) return false;
+bool StoreFile::save(const StoreData& data, std::string& problem) const {
+    if (path_.empty()) return failed(problem, "there is no save directory (no --save-dir and no home directory)");
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    if (ec) return false;
+    if (ec) return failed(problem, "the save directory " + path_.parent_path().string() + " cannot be made (" +
+                                       ec.message() + ")");
 
     fs::path temp = withSuffix(path_, ".tmp");
-    if (!writeDurably(temp, StoreFormat::encode(data))) return false;
-    if (!keepBackupOfCurrent() || !renameInto(temp, path_)) {
+    if (!writeDurably(temp, StoreFormat::encode(data), problem)) return false;
+    if (!keepBackupOfCurrent(problem) || !renameInto(temp, path_, problem)) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -152,18 +159,19 @@ bool StoreFile::save(const StoreData& data) const {
 
 // The store about to be replaced becomes the backup when it is good; one that
 // cannot be read is moved aside rather than replaced unseen.
-bool StoreFile::keepBackupOfCurrent() const {
+bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
     StoreRead current = readStore(path_);
     switch (current.status) {
         case StoreRead::Status::missing:
             return true;
         case StoreRead::Status::bad:
-            return setAside(path_, current.problem);
+            if (setAside(path_, current.problem)) return true;
+            return failed(problem, path_.string() + " " + current.problem + " and is not replaced unseen");
         case StoreRead::Status::good:
             break;
     }
     fs::path backupTemp = withSuffix(backupPath(), ".tmp");
-    return writeDurably(backupTemp, current.bytes) && renameInto(backupTemp, backupPath());
+    return writeDurably(backupTemp, current.bytes, problem) && renameInto(backupTemp, backupPath(), problem);
 }
 
 }  // namespace rt

@@ -164,4 +164,39 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
     EXPECT_THROW(Library::loadDirectories({"/nonexistent/library"}), LibraryError);
 }
 
+// A library of `count` symbols, one a line from line 2, each S<i> tied to
+// S<i+1>: as its base, or as an instance placed on its frame.
+std::string chainedLibrary(int count, bool byBase) {
+    std::string xml = "<library>\n";
+    for (int i = 0; i < count; ++i) {
+        std::string name = "S" + std::to_string(i), next = "S" + std::to_string(i + 1);
+        if (i + 1 == count) xml += "<symbol class='" + name + "'/>\n";
+        else if (byBase) xml += "<symbol class='" + name + "' base='" + next + "'/>\n";
+        else xml += "<symbol class='" + name + "'><frame><place symbol='" + next + "' name='c'/></frame></symbol>\n";
+    }
+    return xml + "</library>\n";
+}
+
+// Symbols nested or derived tens of thousands deep are refused with a clear
+// message, without deep recursion; a hundred deep load, and make instances.
+TEST(LibraryTest, ChainsOfSymbolsAreRefusedPastAHundredDeepWithoutExhaustingTheStack) {
+    for (bool byBase : {false, true}) {
+        try {
+            Library::parse(chainedLibrary(30000, byBase), "deep.xml");
+            ADD_FAILURE() << "a chain 30000 deep was accepted";
+        } catch (const LibraryError& e) {
+            // Walked from S0, the first symbol found too deep is the 101st from the end.
+            EXPECT_EQ(std::string(e.what()), byBase ? "deep.xml:29901: symbol S29899 has bases more than 100 deep"
+                                                    : "deep.xml:29901: symbol S29899 nests placed symbols more than "
+                                                      "100 deep");
+        }
+        Library hundred = Library::parse(chainedLibrary(100, byBase), "deep.xml");
+        EXPECT_EQ(hundred.size(), 100u);
+        EXPECT_NE(hundred.symbol("S0")->instantiate(), nullptr);
+        if (byBase) {
+            EXPECT_TRUE(hundred.symbol("S0")->isA("S99"));
+        }
+    }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/content/SoundLibrary.h"
-#include "runtime/core/Trace.h"
+#include "runtime/core/TraceCapture.h"
 #include "runtime/core/XmlDocument.h"
 #include "runtime/media/Sound.h"
 #include "runtime/media/WavBuilder.h"
@@ -14,17 +14,6 @@
 namespace {
 
 using namespace wavtest;
-
-// Collects trace lines while it lives.
-class TraceCapture {
-public:
-    TraceCapture() : previous_(rt::Trace::setSink([this](std::string_view line) { lines.emplace_back(line); })) {}
-    ~TraceCapture() { rt::Trace::setSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    rt::Trace::Sink previous_;
-};
 
 std::string soundList(const std::string& num, const std::vector<std::string>& names) {
     std::string xml = "<sndInfo><num>" + num + "</num>";

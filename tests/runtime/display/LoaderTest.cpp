@@ -61,14 +61,14 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(LoaderTest, ALoadedImageArrivesAtTheNextTicksInputStepAsABitmapChild) {
+TEST_F(LoaderTest, ALoadedImageArrivesOnceAfterTheNextTicksFrameEventAsABitmapChild) {
     auto loader = listeningLoader();
     loader->setName("tile");
     loader->load(path("tile.png"));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(loader->content(), nullptr);
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"complete tile", "enterFrame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enterFrame", "complete tile"}));
     auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(loader->content());
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->parent(), loader.get());
@@ -82,6 +82,8 @@ TEST_F(LoaderTest, ALoadedImageArrivesAtTheNextTicksInputStepAsABitmapChild) {
     loader->unloadAndStop(true);
     EXPECT_EQ(loader->content(), nullptr);
     EXPECT_EQ(loader->numChildren(), 0);
+    runtime.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"enterFrame", "complete tile", "enterFrame"}));
 }
 
 TEST_F(LoaderTest, MissingBrokenAndNonRegularFilesGiveAnIoErrorNamingTheFile) {
@@ -91,8 +93,8 @@ TEST_F(LoaderTest, MissingBrokenAndNonRegularFilesGiveAnIoErrorNamingTheFile) {
         log.clear();
         runtime.tick();
         ASSERT_EQ(log.size(), 2u) << name;
-        EXPECT_EQ(log[0].rfind("ioError ", 0), 0u) << log[0];
-        EXPECT_NE(log[0].find(path(name)), std::string::npos) << log[0];
+        EXPECT_EQ(log[1].rfind("ioError ", 0), 0u) << log[1];
+        EXPECT_NE(log[1].find(path(name)), std::string::npos) << log[1];
         EXPECT_EQ(loader->content(), nullptr);
     }
 }
@@ -113,7 +115,7 @@ TEST_F(LoaderTest, NothingIsDeliveredAfterUnloadReloadOrTheLoadersDeath) {
     EXPECT_TRUE(watch.expired());
 
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"complete reloaded", "enterFrame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enterFrame", "complete reloaded"}));
     EXPECT_EQ(unloaded->content(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -126,6 +127,23 @@ TEST(MovieClipTest, NewTimelineChildrenTakeTheTimelinesPlaceAmongCodeChildren) {
     strip->removeChild(strip->getChildByName("b").get());
     strip->gotoAndStop(2);  // no timeline child left: the new ones go to the bottom
     EXPECT_EQ(order(*strip), "b c bm top ");
+}
+
+TEST(MovieClipTest, AChildThatOutlivesItsClipIsNotClaimedByANewClipAtTheSameAddress) {
+    // Both clips are made in one place, so the second has the first one's address.
+    alignas(MovieClip) unsigned char place[sizeof(MovieClip)];
+    auto stripInPlace = [&place] {
+        return std::shared_ptr<MovieClip>(new (place) MovieClip(fixtures::library().symbol("Strip")),
+                                          [](MovieClip* clip) { clip->~MovieClip(); });
+    };
+    auto first = stripInPlace();
+    auto kept = first->getChildByName("b");
+    first.reset();
+    auto second = stripInPlace();
+    second->addChild(kept);  // a code child of the new clip
+    second->gotoAndStop(2);
+    EXPECT_EQ(kept->parent(), second.get());
+    EXPECT_EQ(order(*second), "b c b ");
 }
 
 TEST(MovieClipTest, AFrameOneScriptRunsOnlyIfTheClipIsStillOnFrameOne) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/events/MouseEvent.h"
 
@@ -99,6 +101,48 @@ TEST(EventDispatcherTest, AListenerWhoseOwnerDiedIsNeverCalled) {
         d->dispatchEvent(Event("x"));
     }
     EXPECT_EQ(log.size(), 8u);
+}
+
+// Listens on the stage from its constructor, or once it is held by a shared_ptr.
+struct StageWatcher : rt::Sprite {
+    StageWatcher(rt::Stage& stage, int& frames, bool fromConstructor) : frames(frames) {
+        addEventListener(Event::ADDED_TO_STAGE, this, &StageWatcher::onAdded);  // on itself: allowed here
+        if (fromConstructor) listen(stage);
+    }
+    void listen(rt::Stage& stage) { stage.addEventListener(Event::ENTER_FRAME, this, &StageWatcher::onFrame); }
+    void onFrame(Event&) { ++frames; }
+    void onAdded(Event&) { ++added; }
+
+    int& frames;
+    int added = 0;
+};
+
+TEST(EventDispatcherTest, AnOwnerListensElsewhereOnlyOnceHeldAndIsNeverReachedAfterItDies) {
+    auto stage = std::make_shared<rt::Stage>();
+    int frames = 0;
+    try {
+        std::make_shared<StageWatcher>(*stage, frames, true);
+        ADD_FAILURE() << "a constructor listening on the stage was let through";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"enterFrame\""), std::string::npos) << e.what();
+    }
+    rt::Sprite neverHeld;
+    EXPECT_THROW(stage->addEventListener(Event::ENTER_FRAME, &neverHeld, "x", [](Event&) {}), std::logic_error);
+    EXPECT_FALSE(stage->hasEventListener(Event::ENTER_FRAME));
+
+    auto watcher = std::make_shared<StageWatcher>(*stage, frames, false);
+    stage->addChild(watcher);
+    EXPECT_EQ(watcher->added, 1);
+    watcher->listen(*stage);
+    Event frame(Event::ENTER_FRAME);
+    EventDispatcher::broadcast(frame);
+    EXPECT_EQ(frames, 1);
+
+    stage->removeChild(watcher.get());
+    watcher.reset();
+    EventDispatcher::broadcast(frame);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(stage->hasEventListener(Event::ENTER_FRAME));
 }
 
 TEST(EventDispatcherTest, EventsBubbleThroughAncestorsWithTargetAndCurrentTarget) {

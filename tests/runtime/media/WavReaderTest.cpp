@@ -115,14 +115,19 @@ TEST(WavReaderTest, MalformedFilesGiveAnErrorNamingTheFileAndTheFault) {
     }
 }
 
-TEST(WavReaderTest, AMissingFileIsAnErrorNamingIt) {
+TEST(WavReaderTest, AMissingFileOrADirectoryIsAnErrorNamingItAndWhy) {
     TempDir dir;
-    std::string path = dir.pathOf("absent.wav");
-    try {
-        rt::WavReader::readFile(path, kMixerRate);
-        ADD_FAILURE() << "no error";
-    } catch (const rt::SoundFileError& e) {
-        EXPECT_EQ(std::string(e.what()), path + ": cannot be opened");
+    const std::pair<std::string, const char*> cases[] = {
+        {dir.pathOf("absent.wav"), "cannot be read (No such file or directory)"},
+        {dir.pathOf(""), "is a directory, not a file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            rt::WavReader::readFile(path, kMixerRate);
+            ADD_FAILURE() << path << ": no error";
+        } catch (const rt::SoundFileError& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": " + reason);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,40 +20,102 @@ using rt::KeyboardEvent;
 using rt::MovieClip;
 using rt::Runtime;
 
-TEST(RuntimeTest, OneTickRunsClockInputPlayheadsEnterFrameScriptsThenRender) {
+TEST(RuntimeTest, OneTickRunsClockPlayheadsEnterFrameScriptsInputScriptsThenRender) {
     Runtime runtime;
     std::vector<std::string> log;
     runtime.setClockHook([&](double) { log.push_back("clock"); });
     runtime.setRenderHook([&](rt::Stage&) { log.push_back("render"); });
     auto stage = runtime.stage();
+    std::vector<std::shared_ptr<MovieClip>> made;
     stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "key", [&](KeyboardEvent& e) {
         log.push_back("key " + std::to_string(e.keyCode()));
         runtime.inject(Input::key(Input::Kind::KeyDown, 99));  // arrives during a tick: waits for the next
+        made.push_back(fixtures::make<MovieClip>("Skin"));     // its frame-1 script runs before the render
     });
     auto spinner = fixtures::make<MovieClip>("Spinner");
     rt::FrameScripts::add("Spinner", 2, [&](MovieClip&) { log.push_back("spinner script"); });
     rt::FrameScripts::add("Skin", 1, [&](MovieClip&) { log.push_back("skin script"); });
-    std::vector<std::shared_ptr<MovieClip>> made;
     auto frameListener = std::make_shared<MovieClip>();  // never on the stage
     frameListener->addEventListener(Event::ENTER_FRAME, frameListener.get(), "frame", [&](Event&) {
         log.push_back("enterFrame on frame " + std::to_string(spinner->currentFrame()));
-        made.push_back(fixtures::make<MovieClip>("Skin"));  // its frame-1 script runs in this tick's pass
+        made.push_back(fixtures::make<MovieClip>("Skin"));  // its frame-1 script runs in this tick's first pass
         made.push_back(fixtures::make<MovieClip>("Skin"));
         made.back()->gotoAndStop(2);
     });
 
     runtime.inject(Input::key(Input::Kind::KeyDown, 65));
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"clock", "key 65", "enterFrame on frame 2", "spinner script",
-                                             "skin script", "render"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"clock", "enterFrame on frame 2", "spinner script", "skin script",
+                                             "key 65", "skin script", "render"}));
     log.clear();
     frameListener.reset();
     made.clear();  // their knobs would play into the Spinner's scripted frame
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"clock", "key 99", "render"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"clock", "key 99", "skin script", "render"}));
     EXPECT_EQ(runtime.tickCount(), 2u);
     rt::FrameScripts::remove("Spinner", 2);
     rt::FrameScripts::remove("Skin", 1);
+}
+
+// A runtime whose render hook records one clip's frame, and a click on the empty stage.
+class TickOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime.setRenderHook([this](rt::Stage&) { drawn.push_back(watched ? watched->currentFrame() : 0); });
+    }
+
+    void clickNextTick() {
+        runtime.inject(Input::pointer(Input::Kind::MouseDown, 400, 240));
+        runtime.inject(Input::pointer(Input::Kind::MouseUp, 400, 240));
+    }
+    void onClick(std::function<void()> action) {
+        runtime.stage()->addEventListener(rt::MouseEvent::CLICK, runtime.stage().get(), "click",
+                                          [action](rt::MouseEvent&) { action(); });
+    }
+    void tickTimes(int n) {
+        for (int i = 0; i < n; ++i) runtime.tick();
+    }
+
+    Runtime runtime;
+    std::shared_ptr<MovieClip> watched;
+    std::vector<int> drawn;
+};
+
+TEST_F(TickOrderTest, ASkinMadeByAClickIsFirstDrawnOnTheFrameItsFirstFrameScriptStopsItOn) {
+    rt::FrameScripts::add("Spinner", 1, [](MovieClip& skin) { skin.gotoAndStop("c"); });
+    onClick([this] { watched = fixtures::make<MovieClip>("Spinner"); });  // plays unless its script stops it
+    runtime.tick();
+    clickNextTick();
+    tickTimes(3);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 3, 3, 3}));
+    EXPECT_FALSE(watched->isPlaying());
+    rt::FrameScripts::remove("Spinner", 1);
+}
+
+TEST_F(TickOrderTest, AFrameListenerAddedByAClickFirstRunsInTheNextTick) {
+    watched = fixtures::make<MovieClip>("Spinner");
+    watched->stop();
+    onClick([this] {
+        watched->addEventListener(Event::ENTER_FRAME, watched.get(), "step", [this](Event&) { watched->nextFrame(); });
+    });
+    clickNextTick();
+    tickTimes(3);
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(TickOrderTest, AKeyHeldFromOneTickToTheNextIsReadOnceByFrameHandlers) {
+    bool held = false;
+    auto stage = runtime.stage();
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "down", [&](KeyboardEvent&) { held = true; });
+    stage->addEventListener(KeyboardEvent::KEY_UP, stage.get(), "up", [&](KeyboardEvent&) { held = false; });
+    std::vector<bool> read;
+    stage->addEventListener(Event::ENTER_FRAME, stage.get(), "read", [&](Event&) { read.push_back(held); });
+    runtime.tick();
+    runtime.inject(Input::key(Input::Kind::KeyDown, 37));
+    runtime.tick();
+    runtime.inject(Input::key(Input::Kind::KeyUp, 37));
+    tickTimes(2);
+    EXPECT_EQ(read, (std::vector<bool>{false, false, true, false}));
 }
 
 TEST(RuntimeTest, AFrameRateChangeTakesEffectFromTheNextTick) {
@@ -113,13 +176,13 @@ TEST(RuntimeTest, ActivationReachesEveryListenerAndPointersGoToTheRouter) {
         stage->addEventListener(type, stage.get(), "m", [&](rt::MouseEvent& e) {
             log.push_back(e.type() + " " + std::to_string(static_cast<int>(e.stageX())));
         });
-    runtime.post([&] { log.push_back("loaded"); });
     runtime.inject(Input::activation(false));
+    runtime.post([&] { log.push_back("loaded"); });  // completed loads take their turn with the input
     runtime.inject(Input::activation(true));
     runtime.inject(Input::pointer(Input::Kind::MouseDown, 10, 20));
     runtime.inject(Input::pointer(Input::Kind::MouseUp, 12, 20));
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"off", "on", "mouseDown 10", "mouseUp 12", "click 12", "loaded"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"off", "loaded", "on", "mouseDown 10", "mouseUp 12", "click 12"}));
 
     log.clear();
     runtime.setPointerRouter([&](rt::Stage&, const Input& in) { log.push_back("routed " + std::to_string(in.touchPointID)); });
@@ -138,6 +201,13 @@ TEST(RuntimeTest, TheCurrentRuntimeIsTheLastOneAlive) {
         EXPECT_TRUE(inner.quitRequested());
         EXPECT_EQ(inner.exitStatus(), 3);
     }
+    EXPECT_EQ(Runtime::current(), &outer);
+
+    auto first = std::make_unique<Runtime>();
+    auto second = std::make_unique<Runtime>();
+    first.reset();  // out of order
+    EXPECT_EQ(Runtime::current(), second.get());
+    second.reset();
     EXPECT_EQ(Runtime::current(), &outer);
 }
 

@@ -70,4 +70,28 @@ TEST(TextRasterizerTest, ClipsToTheBoxAndFollowsTheMatrix) {
     EXPECT_GT(turnedInk.height(), plain.height() + 10);  // the line climbs as it goes
 }
 
+// Lines placed by an absurd box are far off the bitmap: nothing is drawn and no
+// position converts out of range.
+TEST(TextRasterizerTest, AnAbsurdBoxWidthDrawsOnlyWhatFallsOnTheBitmap) {
+    const struct {
+        double width;
+        rt::TextAlign align;
+        rt::Matrix matrix;
+        bool inked;
+    } cases[] = {
+        {1e300, rt::TextAlign::Left, rt::Matrix(), true},
+        {1e300, rt::TextAlign::Right, rt::Matrix(), false},
+        {1e300, rt::TextAlign::Center, rt::Matrix(), false},
+        {1e15, rt::TextAlign::Right, rt::Matrix(), false},
+        {1e300, rt::TextAlign::Right, rt::Matrix(-1, 0, 0, 1, 100, 0), false},
+        {1e300, rt::TextAlign::Center, rt::Matrix::fromTransform(1, 1, 30, 60, 10), false},
+        {-1e300, rt::TextAlign::Center, rt::Matrix(), false},
+    };
+    for (const auto& c : cases) {
+        rt::TextBlock block = label("Coins 42", c.align);
+        block.width = c.width;
+        EXPECT_EQ(!inkBounds(*drawnText(block, c.matrix)).isEmpty(), c.inked) << c.width;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/TraceCapture.h"
 #include "runtime/system/ScopedEnvironment.h"
 #include "runtime/system/ScopedSaveDirectory.h"
 #include "runtime/system/SharedObject.h"
@@ -204,6 +208,94 @@ TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     EXPECT_TRUE(so->flush());
     EXPECT_EQ(coinsAfterReload("game"), 2);
     EXPECT_EQ(readFile(withSuffix(store, ".bak")), good);
+}
+
+// Whatever stops the write, the player hears of it once, with the reason, and
+// the game keeps its values; once a save succeeds a new failure is told again.
+TEST(SharedObjectTest, AFailingSaveIsReportedOnceWithItsReasonAndPlayGoesOn) {
+    const struct {
+        const char* what;
+        void (*block)(const ScopedSaveDirectory& dir);
+        void (*unblock)(const ScopedSaveDirectory& dir);
+        const char* reason;
+    } cases[] = {
+        {"the save directory is a file",
+         [](const auto& dir) {
+             fs::remove_all(dir.saves());
+             writeFile(dir.saves(), "a file");
+         },
+         [](const auto& dir) { fs::remove(dir.saves()); }, "cannot be made (Not a directory)"},
+        {"a directory is where the temporary goes",
+         [](const auto& dir) { fs::create_directories(withSuffix(storePath(dir, "game"), ".tmp") / "x"); },
+         [](const auto& dir) { fs::remove_all(withSuffix(storePath(dir, "game"), ".tmp")); },
+         "game.store.tmp cannot be made (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        ScopedSaveDirectory dir;
+        auto so = SharedObject::getLocal("game");
+        c.block(dir);
+        TraceCapture trace;
+        testing::internal::CaptureStderr();
+        for (int coins = 1; coins <= 3; ++coins) {
+            so->data().set("coins", coins);
+            EXPECT_FALSE(so->flush()) << c.what;
+        }
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(trace.lines.size(), 1u) << c.what;
+        EXPECT_NE(trace.lines[0].find("progress cannot be saved"), std::string::npos) << trace.lines[0];
+        EXPECT_NE(trace.lines[0].find(c.reason), std::string::npos) << trace.lines[0];
+        EXPECT_EQ(said, "velkandrost: " + trace.lines[0] + "\n");
+        EXPECT_EQ(so->data().get("coins").toInt(), 3) << c.what;
+
+        c.unblock(dir);
+        EXPECT_TRUE(so->flush()) << c.what;
+        EXPECT_EQ(coinsAfterReload("game"), 3) << c.what;
+        c.block(dir);
+        so = SharedObject::getLocal("game");
+        EXPECT_FALSE(so->flush()) << c.what;
+        EXPECT_EQ(trace.lines.size(), 2u) << c.what;
+    }
+}
+
+// Temporary files left by a save cut short go when the store is next opened;
+// what a save never leaves (a directory) stays.
+TEST(SharedObjectTest, TheLeftoversOfAnInterruptedSaveAreRemovedWhenTheStoreIsOpened) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    saveTwice("other");
+    fs::path store = storePath(dir, "game");
+    fs::path temp = withSuffix(store, ".tmp"), backupTemp = withSuffix(store, ".bak.tmp");
+    fs::path otherTemp = withSuffix(storePath(dir, "other"), ".tmp");
+    writeFile(temp, "velkandrost-store 1\ni coins 9\n");
+    fs::create_symlink("/nonexistent", backupTemp);
+    fs::create_directory(otherTemp);
+
+    EXPECT_EQ(coinsAfterReload("game"), 2);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(backupTemp)));
+    EXPECT_EQ(coinsAfterReload("other"), 2);
+    EXPECT_TRUE(fs::is_directory(otherTemp));
+}
+
+// Run in a child that cannot open the store (a user who is not its owner, so
+// also when the tests run as root): the message says why, not that it is
+// damaged, and the backup is read.
+TEST(SharedObjectTest, AStoreThatCannotBeOpenedSaysWhyAndIsKept) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    fs::path store = storePath(dir, "game");
+    fs::permissions(dir.root(), fs::perms::all);
+    fs::permissions(dir.saves(), fs::perms::all);
+    fs::permissions(store, fs::perms::none);
+    fs::permissions(withSuffix(store, ".bak"), fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            SharedObject::unloadAll();
+            std::_Exit(SharedObject::getLocal("game")->data().get("coins").toInt());
+        },
+        testing::ExitedWithCode(1),
+        "game.store cannot be read \\(Permission denied\\); it is kept as .*game.store.unreadable");
 }
 
 TEST(SharedObjectTest, SaveDirectoryComesFromTheSettingThenTheEnvironment) {
