@@ -14,23 +14,15 @@ namespace {
 using game::DataManager;
 using game::GameManager;
 using game::SceneName;
+using screens::Lines;
 using screens::log;
 using screens::ScreenTest;
 
-using Lines = std::vector<std::string>;
-
 class GameSelectTest : public ScreenTest {
 protected:
-    rt::MovieClipPtr open() {
-        auto screen = GameManager::createScene(SceneName::gameSelect);
-        EXPECT_TRUE(screen);
-        runtime->tick();
-        log.clear();
-        service->clearCalls();
-        return screen ? screen->body : nullptr;
-    }
+    rt::MovieClipPtr open() { return ScreenTest::open(SceneName::gameSelect); }
     rt::MovieClipPtr levelButton(int n) { return find<rt::MovieClip>("__id" + std::to_string(15 + n) + "_"); }
-    bool isOpen() { return GameManager::scenes[SceneName::gameSelect] != nullptr; }
+    static bool isOpen() { return ScreenTest::isOpen(SceneName::gameSelect); }
     void typeInDeveloperBar(const std::string& text) {
         key(80, true);
         find<rt::TextField>("tf")->setText(text);

@@ -11,10 +11,9 @@ namespace {
 using game::DataManager;
 using game::GameManager;
 using game::SceneName;
+using screens::Lines;
 using screens::log;
 using screens::ScreenTest;
-
-using Lines = std::vector<std::string>;
 
 class LevelEndPadTest : public ScreenTest {
 protected:

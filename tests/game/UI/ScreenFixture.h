@@ -32,6 +32,8 @@ namespace screens {
 using game::DataManager;
 using game::GameManager;
 
+using Lines = std::vector<std::string>;
+
 // What the stand-ins and the ad messages saw, in order.
 inline std::vector<std::string> log;
 
@@ -147,6 +149,17 @@ protected:
     }
 
     static rt::ApplicationDomain& domain() { return rt::ApplicationDomain::currentDomain(); }
+
+    // Opens the screen, lets its first frame script run, and forgets what that said.
+    rt::MovieClipPtr open(const char* scene) {
+        auto screen = GameManager::createScene(scene);
+        EXPECT_TRUE(screen) << scene << " did not open";
+        runtime->tick();
+        log.clear();
+        service->clearCalls();
+        return screen ? screen->body : nullptr;
+    }
+    static bool isOpen(const char* scene) { return GameManager::scenes[scene] != nullptr; }
 
     template <class T = rt::DisplayObject>
     std::shared_ptr<T> find(const std::string& name) const {

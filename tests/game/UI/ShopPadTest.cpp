@@ -13,25 +13,18 @@ namespace {
 using game::DataManager;
 using game::GameManager;
 using game::SceneName;
+using screens::Lines;
 using screens::log;
 using screens::ScreenTest;
 
-using Lines = std::vector<std::string>;
-
 class ShopPadTest : public ScreenTest {
 protected:
-    rt::MovieClipPtr open() {
-        auto screen = GameManager::createScene(SceneName::shopPad);
-        EXPECT_TRUE(screen);
-        log.clear();
-        service->clearCalls();
-        return screen ? screen->body : nullptr;
-    }
+    rt::MovieClipPtr open() { return ScreenTest::open(SceneName::shopPad); }
     std::string text(const std::string& name) {
         auto field = find<rt::TextField>(name);
         return field ? field->text() : "(no " + name + ")";
     }
-    bool isOpen() { return GameManager::scenes[SceneName::shopPad] != nullptr; }
+    static bool isOpen() { return ScreenTest::isOpen(SceneName::shopPad); }
     // What a purchase may change, in one line.
     static std::string goods() {
         std::string guns;
