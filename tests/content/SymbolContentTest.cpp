@@ -9,7 +9,7 @@
 #include "runtime/display/TextField.h"
 
 // The authored clips the game makes by name outside the screens: the soldier,
-// the turret, the coin label, the loading skin, the overlay and the title's skin.
+// the turret, the coin label, the loading skin, the overlay and the screens' skins.
 namespace {
 
 using rt::MovieClip;
@@ -20,7 +20,7 @@ std::shared_ptr<MovieClip> child(const std::shared_ptr<MovieClip>& parent, const
 
 TEST(SymbolContentTest, EveryClipTheGameMakesByNameIsAMovieClip) {
     for (const char* name : {"ImgCtn", "LoadingSkin", "PlrImg", "RobotShooterImg", "CoinEft", "GMask", "TitleSkin",
-                             "WinPadSkin", "LosePadSkin", "SelectSkin", "ShopSkin"})
+                             "ControlPadSkin", "WinPadSkin", "LosePadSkin", "SelectSkin", "ShopSkin"})
         EXPECT_TRUE(content::make(name)) << "the library has no movie clip " << name;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/display/TextureArray.h"
 #include "game/display/TextureMovie.h"
@@ -18,6 +19,10 @@ namespace game {
 
 class LandMng;
 class ObjManager;
+
+// One of the object manager's lists of world objects.
+template <class T>
+using WorldList = std::vector<std::shared_ptr<T>>;
 
 // Everything that lives in a level's world: a box (centre x, y; half sizes hw,
 // hh) with a skin, a velocity in pixels per frame, gravity, friction, health

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "fixtures/WorldFixture.h"
 #include "game/inGame/inGameObjs/BaseObject.h"
 #include "runtime/content/SoundLibrary.h"
 #include "runtime/display/Symbol.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using game::BaseObject;
+using worldtest::framesOf;
 
 // The base with its protected parts in reach.
 class Probe : public BaseObject {
@@ -45,12 +47,6 @@ public:
 
     const game::BaseRect& predicted() { return preUpdate(); }
 };
-
-game::TextureArrayPtr framesOf(int n) {
-    auto frames = std::make_shared<game::TextureArray>();
-    for (int k = 0; k < n; ++k) frames->texs.push_back(std::make_shared<game::Texture>(2, 2));
-    return frames;
-}
 
 TEST(BaseObjectTest, AFreshObjectHasTheDefaultsAndAOneByOnePredictedBox) {
     Probe o;

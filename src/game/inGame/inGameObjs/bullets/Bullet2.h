@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/bullets/BaseBullet.h"
+
+namespace game {
+
+// The sub-machine gun's bullet, drawn turned to its flight.
+class Bullet2 : public BaseBullet {
+public:
+    // The flight angle, radians.
+    double rad = 0;
+
+    Bullet2();
+
+    // Also keeps the angle and turns the skin to it.
+    void resetBullet(double x, double y, double angle) override;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/inGame/inGameObjs/bullets/BaseBullet.h"
+
+namespace game {
+
+// A flame particle of the flame thrower: it lives ten frames, passes through
+// terrain and enemies, and grows and fades as it goes.
+class Bullet3 : public BaseBullet {
+public:
+    // Its life and the frames lived, in frames.
+    std::int32_t tl = 10;
+    std::int32_t cl = 0;
+
+    Bullet3();
+
+    // Also starts the flame on a random frame.
+    void setImg(TextureArrayPtr frames, rt::SpritePtr container) override;
+    // Also starts its life again.
+    void resetBullet(double x, double y, double angle) override;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/bullets/BaseBullet.h"
+
+namespace game {
+
+// The machine gun's round, drawn turned to its flight.
+class RocketBullet : public BaseBullet {
+public:
+    RocketBullet();
+
+    // Also turns the skin to the flight.
+    void resetBullet(double x, double y, double angle) override;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/inGame/inGameObjs/enimys/Bunker.h"
+
+namespace game {
+
+void Bunker::aiAction() {}
+
+}  // namespace game

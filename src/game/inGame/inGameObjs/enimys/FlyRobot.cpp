@@ -1,0 +1,7 @@
+#include "game/inGame/inGameObjs/enimys/FlyRobot.h"
+
+namespace game {
+
+void FlyRobot::aiAction() {}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/geom/Rect.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
+#include "game/utils/Counter.h"
+
+namespace game {
+
+// The fourth boss's electric beam: a still, turned hit box 640 pixels long
+// from the muzzle that hurts the soldier while his centre lies in it, for 14
+// frames.
+class ElecLight : public EnmBlt {
+public:
+    // Its life, in frames.
+    Counter lc{14, 0};
+    // The beam's hit box: half length 320, half thickness from the record.
+    Rect bd{0, 0, kHalfLength, 40};
+
+    // Also takes the beam's half thickness from the record's dmgWid.
+    void bltInit(const WorldList<Player>* players, const rt::XmlNode& record) override;
+    // Also lays the beam and the skin along `angle` from the muzzle.
+    void resetBullet(double x, double y, double angle) override;
+
+private:
+    static constexpr double kHalfLength = 320;
+};
+
+}  // namespace game

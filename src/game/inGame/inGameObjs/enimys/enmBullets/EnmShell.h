@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
+
+namespace game {
+
+// The tank's shell, drawn turned to its flight.
+class EnmShell : public EnmBlt {
+public:
+    // Also turns the skin to the flight.
+    void resetBullet(double x, double y, double angle) override;
+};
+
+}  // namespace game

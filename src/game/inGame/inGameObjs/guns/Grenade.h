@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/guns/BaseGun.h"
+
+namespace game {
+
+// The grenade launcher: one shell a shot, bursting into fragments.
+class Grenade : public BaseGun {
+public:
+    Grenade();
+};
+
+}  // namespace game

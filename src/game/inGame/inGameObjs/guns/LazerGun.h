@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/guns/BaseGun.h"
+
+namespace game {
+
+// The laser gun: one ray a shot.
+class LazerGun : public BaseGun {
+public:
+    LazerGun();
+};
+
+}  // namespace game

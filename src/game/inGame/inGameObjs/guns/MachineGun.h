@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/inGame/inGameObjs/guns/BaseGun.h"
+
+namespace game {
+
+// The machine gun: one rocket round a shot, its start and angle jittered.
+class MachineGun : public BaseGun {
+public:
+    MachineGun();
+};
+
+}  // namespace game
