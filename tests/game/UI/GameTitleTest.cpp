@@ -66,8 +66,10 @@ protected:
     rt::MovieClipPtr title() { return GameManager::scenes[SceneName::gameTitle]->body; }
     rt::DisplayObjectPtr child(const std::string& name) {
         if (auto direct = title()->getChildByName<rt::DisplayObject>(name)) return direct;
-        for (const char* pad : {"warningPad", "helpBar"})
-            if (auto inPad = title()->getChildByName<rt::MovieClip>(pad)->getChildByName<rt::DisplayObject>(name)) return inPad;
+        for (const char* pad : {"warningPad", "helpBar"}) {
+            rt::MovieClipPtr panel = title()->getChildByName<rt::MovieClip>(pad);
+            if (auto inPanel = panel->getChildByName<rt::DisplayObject>(name)) return inPanel;
+        }
         return nullptr;
     }
     void click(const std::string& name) {

@@ -10,11 +10,9 @@
 #include "fixtures/ScopedClasses.h"
 #include "fixtures/ScopedDefinitions.h"
 #include "fixtures/ScreenStage.h"
-#include "game/App.h"
 #include "game/GameManager.h"
 #include "game/SceneName.h"
 #include "game/UI/PassPad.h"
-#include "game/app/event/AppEvent.h"
 #include "game/utils/GetObj.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/MouseEvent.h"
@@ -36,12 +34,14 @@ constexpr const char* kOther = "TestOther";
 // The skin under test: frame 1 clear, frame k (k > 1) an opaque blue of k * 16,
 // every frame stopping and covering the stage.
 std::string passSkin(int frames) {
-    std::string symbol = R"(<symbol class="PassSkin"><frame stop="true"><rect x="0" y="0" width="800" height="480" fill="#00000000"/></frame>)";
+    auto frame = [](const std::string& fill) {
+        return R"(<frame stop="true"><rect x="0" y="0" width="800" height="480" fill=")" + fill + R"("/></frame>)";
+    };
+    std::string symbol = R"(<symbol class="PassSkin">)" + frame("#00000000");
     for (int k = 2; k <= frames; ++k) {
         char fill[16];
         std::snprintf(fill, sizeof fill, "#0000%02X", k * 16);
-        symbol += std::string(R"(<frame stop="true"><rect x="0" y="0" width="800" height="480" fill=")") + fill +
-                  R"("/></frame>)";
+        symbol += frame(fill);
     }
     return symbol + "</symbol>";
 }
@@ -83,7 +83,8 @@ struct FakeLevel : game::BaseLevel {
 
 class PassPadTest : public ::testing::Test {
 protected:
-    explicit PassPadTest(int skinFrames = 8) : skins(passSkin(skinFrames) + kScreenSkins, {"PassSkin", "LeavingSkin", "TargetSkin"}) {
+    explicit PassPadTest(int skinFrames = 8)
+        : skins(passSkin(skinFrames) + kScreenSkins, {"PassSkin", "LeavingSkin", "TargetSkin"}) {
         auto& domain = fixtures::ScopedDefinitions::domain();
         domain.defineClass<LeavingScreen>("UI.TestLeaving");
         domain.defineClass<TargetScreen<0>>("UI.GameSelect");
@@ -162,7 +163,10 @@ TEST_P(TransitionCourseTest, TheTargetIsMadeOnFrameTwoAndTheSkinGoesAtItsLastFra
     }
 
     std::vector<std::string> expected{"leaving | skin 1 | no target"};
-    for (int k = 2; k < std::max(frames, 3); ++k) expected.push_back("skin " + std::to_string(k) + " | skin " + std::to_string(k) + " | target");
+    for (int k = 2; k < std::max(frames, 3); ++k) {
+        const std::string skin = "skin " + std::to_string(k);
+        expected.push_back(skin + " | " + skin + " | target");
+    }
     while (expected.size() < static_cast<std::size_t>(frames) + 1) expected.push_back("target | no skin | target");
     EXPECT_EQ(course, expected);
     EXPECT_EQ(events, (std::vector<std::string>{"GameSelect made, data null"}));
@@ -170,8 +174,8 @@ TEST_P(TransitionCourseTest, TheTargetIsMadeOnFrameTwoAndTheSkinGoesAtItsLastFra
     EXPECT_EQ(stage.ctn->numChildren(), 1);
 }
 
-// A two-frame skin cannot show a covering frame, but it still makes the target
-// once and ends.
+// A two-frame skin is too short for the shipped course, but it still makes the
+// target once and ends.
 INSTANTIATE_TEST_SUITE_P(SkinLengths, TransitionCourseTest, ::testing::Values(2, 3, 8));
 
 TEST_F(PassPadTest, TheSkinTakesEveryClickWhileTheScreenBeneathIsCovered) {

@@ -5,7 +5,6 @@
 
 #include "fixtures/ScopedClasses.h"
 #include "fixtures/ScreenStage.h"
-#include "game/UI/MoreGamesPages.h"
 #include "game/utils/GetObj.h"
 #include "runtime/system/NavigateToURL.h"
 #include "runtime/system/ScopedEnvironment.h"

@@ -89,14 +89,14 @@ std::vector<rt::Point> keyPoints(const rt::MovieClip& skin, const std::vector<st
     return points;
 }
 
-class ScreensRunTest : public ::testing::TestWithParam<const char*> {
+class TitleRunTest : public ::testing::TestWithParam<const char*> {
 protected:
-    ScreensRunTest() {
+    TitleRunTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "velk-screens-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         dir = pattern;
     }
-    ~ScreensRunTest() override { std::filesystem::remove_all(dir); }
+    ~TitleRunTest() override { std::filesystem::remove_all(dir); }
 
     struct Click {
         int tick;
@@ -127,14 +127,10 @@ protected:
         return rt::Point(box.x + box.width / 2, box.y + box.height / 2);
     }
 
-    // Level select on the edition's page, at its buttons; the screen is built
-    // apart, and until its skin is in the library nothing may be left showing.
+    // Level select on the edition's page, at its buttons.
     void expectLevelSelect(const rt::BitmapData& shown) const {
         rt::MovieClipPtr select = content::make("SelectSkin");
-        if (!select) {
-            expectSameAt(shown, *pictureOf(rt::MovieClip()), {rt::Point(10, 10), rt::Point(400, 240)}, "level select");
-            return;
-        }
+        ASSERT_TRUE(select);
         select->gotoAndStop(editionFrame(edition()));
         expectSameAt(shown, *pictureOf(*select), {insideCorner(*select, "backBtn"), insideCorner(*select, "shopBtn")},
                      "level select");
@@ -146,7 +142,7 @@ protected:
 // The title is up once every image is made, one per frame; clicks start a few frames later.
 int firstClickTick() { return content::make("ImgCtn")->numChildren() + 3; }
 
-TEST_P(ScreensRunTest, TheTitleItsPanelsAndTheTransitionToLevelSelect) {
+TEST_P(TitleRunTest, TheTitleItsPanelsAndTheTransitionToLevelSelect) {
     const int t = firstClickTick();
     rt::MovieClipPtr title = titleOf(edition());
     const Picture otherPage = pictureOf(*titleOf(edition() == "zh" ? "en" : "zh"));
@@ -186,7 +182,7 @@ TEST_P(ScreensRunTest, TheTitleItsPanelsAndTheTransitionToLevelSelect) {
     expectLevelSelect(*levelSelect);
 }
 
-TEST_P(ScreensRunTest, TheFinalAndStoryScreensMadeInProcess) {
+TEST_P(TitleRunTest, TheFinalAndStoryScreensMadeInProcess) {
     content::ShippedClasses shipped({"FinalPadSkin", "StorySkin"});
     fixtures::ScreenStage stage;
     fixtures::ScreenStage::setEdition(edition().c_str());
@@ -202,8 +198,8 @@ TEST_P(ScreensRunTest, TheFinalAndStoryScreensMadeInProcess) {
     rt::MovieClipPtr otherPage = content::make("FinalPadSkin");
     final->gotoAndStop(editionFrame(edition()));
     otherPage->gotoAndStop(3 - editionFrame(edition()));
-    expectSameAt(*screenshot(), *pictureOf(*final), keyPoints(*final, {"backBtn", "moreGameBtn"}, *pictureOf(*otherPage)),
-                 "final");
+    const std::vector<rt::Point> finalPoints = keyPoints(*final, {"backBtn", "moreGameBtn"}, *pictureOf(*otherPage));
+    expectSameAt(*screenshot(), *pictureOf(*final), finalPoints, "final");
     game::GameManager::distoryScene(game::SceneName::finalPad);
 
     game::GameManager::createScene(game::SceneName::storyPad);
@@ -211,6 +207,6 @@ TEST_P(ScreensRunTest, TheFinalAndStoryScreensMadeInProcess) {
     expectSameAt(*screenshot(), *pictureOf(*story), {insideCorner(*story, "snextBtn"), rt::Point(10, 10)}, "story");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, ScreensRunTest, ::testing::Values("en", "zh"));
+INSTANTIATE_TEST_SUITE_P(Editions, TitleRunTest, ::testing::Values("en", "zh"));
 
 }  // namespace
