@@ -12,6 +12,7 @@
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "runtime/content/SoundLibrary.h"
@@ -40,7 +41,8 @@ public:
 };
 
 // Records the services and projectiles the enemies ask for; the projectiles
-// it answers are plain objects with the attack of their record.
+// it answers are plain objects at rest, neither placed nor aimed, with the
+// attack and speed of a record.
 class EnemyObjManager : public worldtest::RecordingObjManager {
 public:
     // A projectile or rocket asked for: where, at which angle, and what was answered.
@@ -58,6 +60,7 @@ public:
     };
 
     static constexpr double kShotAttack = 10;
+    static constexpr double kShotSpeed = 5;
 
     int coins = 0;
     int kills = 0;
@@ -66,6 +69,7 @@ public:
     std::vector<Shot<game::SmallBlt>> smallBlts;
     std::vector<Shot<game::Enimy>> rockets;
     std::vector<Shot<game::EnmBlt>> bossBlts;
+    std::vector<Shot<game::EnmShell>> shells;
 
     void addCoin(int n) override { coins += n; }
     void addKill(int n) override { kills += n; }
@@ -80,12 +84,16 @@ public:
     std::shared_ptr<game::EnmBlt> createBoss1Blt(double x, double y, double angle) override {
         return record(bossBlts, std::make_shared<game::Boss1Blt>(), x, y, angle);
     }
+    std::shared_ptr<game::EnmShell> createEnmShell(double x, double y, double angle) override {
+        return record(shells, std::make_shared<game::EnmShell>(), x, y, angle);
+    }
 
 private:
     template <class T, class Made>
     static std::shared_ptr<Made> record(std::vector<Shot<T>>& shots, std::shared_ptr<Made> made, double x, double y,
                                         double angle) {
         made->at = kShotAttack;
+        made->spd = kShotSpeed;
         shots.push_back({x, y, angle, made});
         return made;
     }

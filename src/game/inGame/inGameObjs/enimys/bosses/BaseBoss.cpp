@@ -8,6 +8,14 @@
 
 namespace game {
 
+namespace {
+
+// A dead flier's push and damping.
+constexpr double kFlyOffSpeed = 0.7;
+constexpr double kFlyOffFriction = 0.8;
+
+}  // namespace
+
 BaseBoss::BaseBoss() { aiVal.fill(std::numeric_limits<double>::quiet_NaN()); }
 
 void BaseBoss::enimyInit(const WorldList<Player>* players, const rt::XmlNode& record) {
@@ -62,6 +70,21 @@ void BaseBoss::walkIn(double entranceX) {
 
 void BaseBoss::walkOff(double exitX) {
     move(1);
+    leaveWhenPast(exitX);
+}
+
+// Without the world's friction the pace settles at kFlyOffSpeed * kFlyOffFriction
+// / (1 - kFlyOffFriction): 2.8 pixels a frame.
+void BaseBoss::flyOff(double exitX) {
+    spd = kFlyOffSpeed;
+    fric = kFlyOffFriction;
+    if (step != 1) return;
+    move(1);
+    vx *= fric;
+    leaveWhenPast(exitX);
+}
+
+void BaseBoss::leaveWhenPast(double exitX) {
     if (x <= exitX) return;
     DataManager::gameWin = true;
     objm->distoryObj(*this);

@@ -29,15 +29,16 @@ namespace game {
 // - sizes atRect, fills actionFunc with its starters, entry 0 its wait, and
 //   calls wait() in its constructor (so cntAct 0 is the action running);
 // - overrides loopAction (Enimy::loopAction first; alive: aiAction; dead in
-//   step 1: its walk-off, walkOff for a walker, or its finale) and aiAction
-//   (step 0: its entrance, walkIn for a walker; step 1: BaseBoss::aiAction);
+//   step 1: its walk-off, walkOff for a walker, or its finale; a dead flier
+//   calls flyOff on every frame) and aiAction (step 0: its entrance, walkIn
+//   for a walker; step 1: BaseBoss::aiAction);
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
 // - draws itself in render: translateSkin, saveEftShow, then its clips, the
 //   death clip through playDeathClip.
 // walkIn and walkOff push with move, so they settle at a steady pace only
-// under the world's friction: a flier damps its own speed.
+// under the world's friction: a flier damps its own speed, as flyOff does.
 // It never leaves the boss bar: dead, the bar stays shown, empty, until the
 // level ends; once removed, the bar only lets go of it.
 class BaseBoss : public Enimy {
@@ -90,8 +91,16 @@ protected:
     // One frame of the walk-off: walks right, and once x is above `exitX`
     // (world x) wins the level and leaves the world.
     void walkOff(double exitX);
+    // A dead flier's frame: it takes the walk-off's pace, and once its death
+    // clip has ended flies right, damping its own speed, and past `exitX`
+    // (world x) wins the level and leaves the world.
+    void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+
+private:
+    // Once x is above `exitX`: wins the level and leaves the world.
+    void leaveWhenPast(double exitX);
 };
 
 }  // namespace game
