@@ -1,7 +1,9 @@
 #include "game/inGame/inGameObjs/enimys/bosses/BaseBoss.h"
 
+#include <cmath>
 #include <limits>
 
+#include "game/CastData.h"
 #include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
 #include "runtime/core/Random.h"
@@ -63,6 +65,15 @@ void BaseBoss::waitFor(std::int32_t frames) {
     activateAction = [this] { waitAction(); };
 }
 
+void BaseBoss::walkerStep(double exitX) {
+    if (!die) {
+        blockEnimy();
+        aiAction();
+    } else if (step == 1) {
+        walkOff(exitX);
+    }
+}
+
 void BaseBoss::walkIn(double entranceX) {
     move(-1);
     if (x < entranceX) step = 1;
@@ -93,5 +104,22 @@ void BaseBoss::leaveWhenPast(double exitX) {
 void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
     if (_img->playAndStopAt(first, last)) step = 1;
 }
+
+void BaseBoss::setOffJumpAway(std::int32_t frames, double speed) {
+    aiCtr.ct = 0;
+    aiCtr.tt = frames;
+    aiVal[0] = objm->lvRect.x + rt::mathRandom() * objm->lvRect.width;
+    jump();
+    spd = speed;
+}
+
+bool BaseBoss::runToJumpTarget() {
+    const double target = aiVal[0];
+    if (aiCtr.countToTime() || std::fabs(target - x) < spd) return true;
+    move(x < target ? 1 : -1);
+    return false;
+}
+
+double BaseBoss::recordSpeed(std::size_t record) { return CastData::ins().boss.data(record)["spd"].number(); }
 
 }  // namespace game

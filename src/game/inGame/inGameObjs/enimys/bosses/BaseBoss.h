@@ -28,10 +28,10 @@ namespace game {
 // A boss:
 // - sizes atRect, fills actionFunc with its starters, entry 0 its wait, and
 //   calls wait() in its constructor (so cntAct 0 is the action running);
-// - overrides loopAction (Enimy::loopAction first; alive: aiAction; dead in
-//   step 1: its walk-off, walkOff for a walker, or its finale; a dead flier
-//   calls flyOff on every frame) and aiAction (step 0: its entrance, walkIn
-//   for a walker; step 1: BaseBoss::aiAction);
+// - overrides loopAction (Enimy::loopAction first; then walkerStep for a
+//   walker; otherwise alive: aiAction; dead in step 1: its finale, or flyOff
+//   on every dead frame for a flier) and aiAction (step 0: its entrance,
+//   walkIn for a walker; step 1: BaseBoss::aiAction);
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
@@ -85,6 +85,10 @@ protected:
     virtual void onKilled() {}
     // Starts the wait action: its step, and its timer from 0 to `frames`.
     void waitFor(std::int32_t frames);
+    // A walker's frame after Enimy's: alive, the soldier cannot walk through
+    // it and it acts; dead, it stands until its death clip has ended, then
+    // walks off past `exitX`.
+    void walkerStep(double exitX);
     // One frame of the entrance: walks left, and the fight starts once x is
     // below `entranceX` (world x).
     void walkIn(double entranceX);
@@ -97,6 +101,14 @@ protected:
     void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+    // Sets off on a jump away: aiCtr from 0 to `frames`, a random x of the
+    // locked screen as the target (aiVal[0]), a jump, and `speed` to run at.
+    void setOffJumpAway(std::int32_t frames, double speed);
+    // One frame of the run to the jump's target: answers true, without a
+    // step, once aiCtr fires or x is within spd of the target.
+    bool runToJumpTarget();
+    // The speed of a record of the boss table, which the actions restore.
+    static double recordSpeed(std::size_t record);
 
 private:
     // Once x is above `exitX`: wins the level and leaves the world.

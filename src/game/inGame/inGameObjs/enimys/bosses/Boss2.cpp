@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/CastData.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
@@ -63,15 +62,9 @@ Boss2::Boss2() {
     wait();
 }
 
-// Dead, it neither blocks nor acts until its death clip has ended.
 void Boss2::loopAction() {
     Enimy::loopAction();
-    if (!die) {
-        blockEnimy();
-        aiAction();
-    } else if (step == 1) {
-        walkOff(kExitX);
-    }
+    walkerStep(kExitX);
 }
 
 void Boss2::aiAction() {
@@ -138,22 +131,14 @@ void Boss2::gotoPlayerAction() {
 }
 
 void Boss2::jumpAway() {
-    aiCtr.ct = 0;
-    aiCtr.tt = kJumpAwayFrames;
-    aiVal[0] = objm->lvRect.x + rt::mathRandom() * objm->lvRect.width;
-    jump();
-    spd = kJumpAwaySpeed;
+    setOffJumpAway(kJumpAwayFrames, kJumpAwaySpeed);
     activateAction = [this] { jumpAwayAction(); };
 }
 
 void Boss2::jumpAwayAction() {
-    const double target = aiVal[0];
-    if (aiCtr.countToTime() || std::fabs(target - x) < spd) {
-        spd = CastData::ins().boss.data(kRecord)["spd"].number();
-        changeAction();
-        return;
-    }
-    move(x < target ? 1 : -1);
+    if (!runToJumpTarget()) return;
+    spd = recordSpeed(kRecord);
+    changeAction();
 }
 
 void Boss2::shootPlayer() {

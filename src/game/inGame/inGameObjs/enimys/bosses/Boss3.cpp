@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/CastData.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
@@ -119,7 +118,7 @@ void Boss3::defendAction() {
 
 // Starts from whatever velocity the last action left.
 void Boss3::tracePlayer() {
-    spd = recordSpeed();
+    spd = recordSpeed(kRecord);
     aiCtr.tt = kTraceFrames;
     aiCtr.ct = 0;
     activateAction = [this] { tracePlayerAction(); };
@@ -155,7 +154,7 @@ void Boss3::rush() {
 void Boss3::rushAction() {
     if (aiCtr.countToTime()) {
         rushing = false;
-        spd = recordSpeed();
+        spd = recordSpeed(kRecord);
         skin->setRotation(0);
         changeAction();
         return;
@@ -247,7 +246,5 @@ void Boss3::fireShot() {
     armShot(objm->createBoss1Blt(ahead(kMuzzleAhead), y + kMuzzleDrop, rad));
     playSnd("BossYellSnd", 0.6);
 }
-
-double Boss3::recordSpeed() const { return CastData::ins().boss.data(kRecord)["spd"].number(); }
 
 }  // namespace game

@@ -54,7 +54,6 @@ private:
     // Turns the skin to the flight.
     void faceFlight();
     void fireShot();
-    double recordSpeed() const;
 };
 
 }  // namespace game

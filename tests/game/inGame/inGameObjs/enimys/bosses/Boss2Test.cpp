@@ -6,14 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "game/CastData.h"
-#include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss2.h"
+#include "game/inGame/inGameObjs/enimys/bosses/BossWorld.h"
 
 namespace {
 
 using game::Boss2;
-using game::DataManager;
 using enemytest::EnemyObjManager;
 
 const char* const kBossRecord =
@@ -72,7 +70,7 @@ private:
 };
 
 // The boss arena of level 2: the screen shown from x 7800, ground at y 400.
-class Boss2Test : public enemytest::EnemyTest {
+class Boss2Test : public bosstest::BossTest {
 protected:
     Boss2Test() {
         objm.screenRect = rt::Rectangle(7800, 0, 800, 480);
@@ -90,12 +88,6 @@ protected:
         made->jumping = false;
         made->step = step;
         return made;
-    }
-
-    // One update of the boss alone, and its render on every second one.
-    void frame(Boss2& b) {
-        b.loopAction();
-        if (++frameCount % 2 == 0) b.render();
     }
 
     // Render passes until `running` clears, with the frames on which the
@@ -140,23 +132,8 @@ TEST_F(Boss2Test, TheDefenceHurtsWhatTouchesTheBoxAroundItAndIgnoresEveryHitForI
 
     soldier->x = 8000;
     auto b = boss(8200);
-    b->cntAct = kDefend;
-    b->defend();
-    for (int k = 1; k < 120; ++k) {
-        b->aiAction();
-        b->hurt(1e9, 6, 1);
-    }
-    EXPECT_TRUE(b->defending);
-    EXPECT_EQ(b->hp, 100);
-    EXPECT_FALSE(b->die);
-    EXPECT_FALSE(b->saving);
+    checkDefenceIgnoresHits(*b, kDefend, 120);
     EXPECT_EQ(b->skin->scaleX(), -1);
-
-    b->aiAction();
-    EXPECT_FALSE(b->defending);
-    EXPECT_NE(b->cntAct, kDefend);
-    b->hurt(30, 1, 1);
-    EXPECT_EQ(b->hp, 70);
 }
 
 TEST_F(Boss2Test, EachStrikeClipFiresFourSmallBulletsAtTheSoldiersSideEitherLevelOrAimed) {
@@ -313,76 +290,25 @@ TEST_F(Boss2Test, ItWaitsSixtyFramesAndAChangeClearsNoFlag) {
 }
 
 TEST_F(Boss2Test, JumpingAwayEndsAtItsPointOrAfter120FramesAndRestoresItsSpeed) {
-    const double recordSpeed = game::CastData::ins().boss.data(1)["spd"].number();
-    auto b = boss(8200);
-    b->cntAct = kJumpAway;
-    b->jumpAway();
-    EXPECT_TRUE(b->jumping);
-    EXPECT_EQ(b->vy, -8);
-    EXPECT_GE(b->aiVal[0], 7800);
-    EXPECT_LT(b->aiVal[0], 8600);
-    EXPECT_EQ(b->spd, 1);
-
-    b->aiVal[0] = 9999;
-    for (int k = 1; k < 120; ++k) b->aiAction();
-    EXPECT_EQ(b->cntAct, kJumpAway);
-    EXPECT_EQ(b->skin->scaleX(), 1);
-    b->aiAction();
-    EXPECT_NE(b->cntAct, kJumpAway);
-    EXPECT_EQ(b->spd, recordSpeed);
-
-    auto near = boss(8200);
-    near->cntAct = kJumpAway;
-    near->jumpAway();
-    near->aiVal[0] = 8200.5;
-    near->aiAction();
-    EXPECT_NE(near->cntAct, kJumpAway);
+    checkJumpAway<game::Boss2>([this] { return boss(8200); }, kJumpAway, 1, 1);
 }
 
 TEST_F(Boss2Test, ItWalksInLeftOfItsEntranceAndBeatenWalksOffPastItsExitToWin) {
     auto b = boss(8295, 0);
-    for (int k = 0; k < 600 && b->step == 0; ++k) {
-        const double before = b->x;
-        run(1);
-        EXPECT_EQ(b->step == 1, before < 8145) << before;
-        if (b->step == 0) {
-            EXPECT_EQ(b->aiCtr.ct, 0);
-        }
-    }
+    checkWalkIn(*b, 8145);
     ASSERT_EQ(b->step, 1);
 
-    objm.cntBoss = b;
     b->shooting = true;
     b->attacking = true;
-    const std::size_t cries = played("BossDieSnd1");
-    b->hurt(1000, 1, 1);
-    EXPECT_TRUE(b->die);
+    checkDeathUnderFire(*b, 10, 127);
     EXPECT_FALSE(b->shooting);
     EXPECT_FALSE(b->attacking);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
-    for (int pass = 1; pass < 11; ++pass) {
-        b->loopAction();
-        b->render();
-        b->hurt(1000, 8, 1);
-        ASSERT_EQ(b->step, 0) << pass;
-    }
-    EXPECT_EQ(frameOf(*b), 127u);
-    b->render();
-    EXPECT_EQ(b->step, 1);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
 
     const double pace = b->vx;
     b->loopAction();
     EXPECT_EQ(b->vx, pace + 0.5);
     EXPECT_EQ(b->skin->scaleX(), 1);
-    b->x = 8295;
-    b->loopAction();
-    EXPECT_FALSE(DataManager::gameWin);
-    b->x = 8295.5;
-    b->loopAction();
-    EXPECT_TRUE(DataManager::gameWin);
-    EXPECT_FALSE(listed(objm._loopers, b.get()));
-    EXPECT_EQ(objm.cntBoss, nullptr);
+    checkWinOnlyPast(b, 8295);
 }
 
 }  // namespace

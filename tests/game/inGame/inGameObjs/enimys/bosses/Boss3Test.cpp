@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/CastData.h"
-#include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss3.h"
+#include "game/inGame/inGameObjs/enimys/bosses/BossWorld.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr std::int32_t kRush = 3;
 constexpr std::int32_t kAttack = 4;
 
 // The boss arena of level 4: the screen locked at x 3500 to 4300, y 700 to 1180.
-class Boss3Test : public enemytest::EnemyTest {
+class Boss3Test : public bosstest::BossTest {
 protected:
     Boss3Test() {
         objm.screenRect = rt::Rectangle(3500, 700, 800, 480);
@@ -43,19 +42,6 @@ protected:
         auto made = make<Boss3>(kBossRecord, x, y, 25, 25, 139, false);
         made->step = step;
         return made;
-    }
-
-    // One update of the boss alone, and its render on every second one.
-    void frame(Boss3& b) {
-        b.loopAction();
-        if (++frameCount % 2 == 0) b.render();
-    }
-
-    // Kills it and plays its death clip to the end.
-    void beat(Boss3& b) {
-        b.hurt(1000, 1, 1);
-        for (int pass = 0; pass < 30 && b.step == 0; ++pass) b.render();
-        ASSERT_EQ(b.step, 1);
     }
 };
 
@@ -257,47 +243,30 @@ TEST_F(Boss3Test, ItFacesAndTurnsAlongItsFlight) {
 
 TEST_F(Boss3Test, HitsWhileItDefendsDiesOrFliesOffChangeNothing) {
     auto b = boss(3700, 900);
-    b->cntAct = kDefend;
-    b->defend();
-    for (int k = 1; k < 120; ++k) {
-        b->aiAction();
-        b->hurt(1e9, 6, 1);
-    }
-    EXPECT_EQ(b->hp, 100);
-    EXPECT_FALSE(b->saving);
+    checkDefenceIgnoresHits(*b, kDefend, 120);
     EXPECT_EQ(b->skin->scaleX(), -1);
-    b->aiAction();
-    EXPECT_FALSE(b->defending);
 
     b->rush();
-    const std::size_t cries = played("BossDieSnd1");
-    b->hurt(1000, 1, 1);
-    EXPECT_TRUE(b->die);
+    b->tracing = true;
+    b->attacking = true;
+    checkDeathUnderFire(*b, 29, 127);
     EXPECT_FALSE(b->rushing);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
-    for (int pass = 1; pass < 30; ++pass) {
-        b->loopAction();
-        b->render();
-        b->hurt(1000, 8, 1);
-        ASSERT_EQ(b->step, 0) << pass;
-        EXPECT_EQ(b->vx, 0);
-        EXPECT_EQ(b->vy, 0);
-    }
-    EXPECT_EQ(frameOf(*b), 127u);
-    b->render();
-    EXPECT_EQ(b->step, 1);
+    EXPECT_FALSE(b->tracing);
+    EXPECT_FALSE(b->attacking);
+    EXPECT_EQ(b->vx, 0);
+    EXPECT_EQ(b->vy, 0);
     for (int k = 0; k < 5; ++k) {
         run(1);
         b->hurt(1000, 8, 1);
     }
     EXPECT_EQ(b->step, 1);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
+    EXPECT_TRUE(b->die);
 }
 
 TEST_F(Boss3Test, BeatenItFliesOffAtTwoPointEightAndWinsOncePastItsExit) {
     auto b = boss(3700, 900);
     objm.cntBoss = b;
-    beat(*b);
+    checkDeathUnderFire(*b, 29, 127);
     // It leaves on the first frame that starts past the exit.
     for (int k = 0; k < 1000 && !DataManager::gameWin; ++k) {
         const double start = b->x;
@@ -311,7 +280,7 @@ TEST_F(Boss3Test, BeatenItFliesOffAtTwoPointEightAndWinsOncePastItsExit) {
 
     DataManager::gameWin = false;
     auto past = boss(3901, 900);
-    beat(*past);
+    checkDeathUnderFire(*past, 29, 127);
     past->loopAction();
     EXPECT_TRUE(DataManager::gameWin);
 }
