@@ -344,7 +344,10 @@ void Player::easeRecoil() {
     arm->setY(arm->y() + (army - arm->y()) * kRecoilEasing);
 }
 
-rt::MovieClipPtr Player::part(const char* name) const { return partOf(*_mcImg, name); }
+rt::MovieClipPtr Player::part(const char* name) const {
+    if (!_mcImg) throw std::logic_error("Player: the skin is not made yet");
+    return partOf(*_mcImg, name);
+}
 
 rt::Point Player::inWorld(const rt::DisplayObject& partOfSkin) const {
     return ctn->globalToLocal(partOfSkin.localToGlobal(rt::Point(0, 0)));

@@ -100,7 +100,8 @@ private:
     void releaseGrenade(const rt::MovieClip& throwingArm);
     void blink();
     void easeRecoil();
-    // A named part of the skin's clip; throws std::runtime_error when missing.
+    // A named part of the skin's clip; throws std::runtime_error when missing,
+    // std::logic_error before setImg.
     rt::MovieClipPtr part(const char* name) const;
     // The point (0, 0) of a part of the skin, in the world container.
     rt::Point inWorld(const rt::DisplayObject& partOfSkin) const;
