@@ -101,8 +101,6 @@ void Player::setImg(TextureArrayPtr, rt::SpritePtr container) {
     const rt::MovieClipPtr gun = partOf(*arm, "gun");
     const rt::MovieClipPtr hole = partOf(*gun, "hole");
     const rt::MovieClipPtr arm2 = partOf(*clip, "arm2");
-    // Turned in every pose; the pose's own parts are looked for when shown.
-    partOf(*clip, "head");
 
     skin = std::make_shared<rt::Sprite>();
     ctn = std::move(container);

@@ -53,8 +53,8 @@ public:
     // Ignores the frame set: the skin is a new Sprite holding a new PlrImg,
     // placed at the soldier, facing his way, but not yet in `container`. The
     // clip's hidden `rect` child gives his half sizes; preRect keeps those of
-    // setRect. Throws std::runtime_error when PlrImg or one of its parts is
-    // missing; a part that only one pose holds is looked for when shown.
+    // setRect. Throws std::runtime_error when PlrImg or one of the parts it
+    // sets up is missing; the parts of the poses are looked for when shown.
     void setImg(TextureArrayPtr frames, rt::SpritePtr container) override;
     // Ignored while protected. Otherwise protects him, takes damage above
     // his defence scaled by a random factor in [0.8, 1.2), and kills him once
