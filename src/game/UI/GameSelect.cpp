@@ -26,11 +26,6 @@ const bool skinScriptRegistered = [] {
     return true;
 }();
 
-std::string targetName(const rt::Event& e) {
-    auto* target = e.targetAs<rt::DisplayObject>();
-    return target ? target->name() : std::string();
-}
-
 // The level a button starts, or 0 when its `num` is no level: such a button
 // stays locked rather than start a level that does not exist.
 int levelOf(const rt::DisplayObject& button) {

@@ -12,11 +12,6 @@ namespace {
 
 constexpr unsigned kSpace = 32;
 
-std::string targetName(const rt::Event& e) {
-    auto* target = e.targetAs<rt::DisplayObject>();
-    return target ? target->name() : std::string();
-}
-
 }  // namespace
 
 LevelEndPad::LevelEndPad(std::string sceneName, std::string goOnButton)

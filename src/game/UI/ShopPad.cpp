@@ -21,11 +21,6 @@ constexpr int kFirstGunOnSale = 3;
 // Where a gun buy button's name holds the gun id: "gunBtn3".
 constexpr std::size_t kGunIdAt = 6;
 
-std::string targetName(const rt::Event& e) {
-    auto* target = e.targetAs<rt::DisplayObject>();
-    return target ? target->name() : std::string();
-}
-
 // A page may lack a field the other page has: writing to it does nothing.
 void setText(const rt::DisplayObjectContainer& parent, const std::string& name, std::string text) {
     if (auto field = parent.getChildByName<rt::TextField>(name)) field->setText(std::move(text));
