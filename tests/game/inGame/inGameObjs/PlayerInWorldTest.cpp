@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScopedImages.h"
 #include "fixtures/SoldierFixture.h"
 #include "game/CastData.h"
-#include "game/ImgAsset.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Effect.h"
 #include "game/inGame/inGameObjs/bullets/BaseBullet.h"
@@ -15,29 +15,13 @@ namespace {
 
 using game::CastData;
 
-// The frame sets the shots below show, in place of the rasterised ones.
-class ScopedImages {
-public:
-    explicit ScopedImages(const std::vector<std::string>& keys) {
-        game::ImgAsset::Images images;
-        for (const std::string& key : keys) images[key] = worldtest::framesOf(2);
-        game::ImgAsset::ins().images = images;
-    }
-    ~ScopedImages() { game::ImgAsset::ins().images = saved_; }
-    ScopedImages(const ScopedImages&) = delete;
-    ScopedImages& operator=(const ScopedImages&) = delete;
-
-private:
-    game::ImgAsset::Images saved_ = game::ImgAsset::ins().images;
-};
-
 // The real factory and play services: the soldier of a "Plr" marker fires
 // the last shell of his shotgun.
 TEST(PlayerInWorldTest, TheFactorysSoldierFiresARealGunFromItsMuzzle) {
     worldtest::ScopedGameState state;
     game::DataManager::gunAble.fill(true);
     const fixtures::ScopedClasses clip = soldiertest::shippedSoldierClip();
-    const ScopedImages images({"bltImg1", "eftImg1", "eftImg3"});
+    const fixtures::ScopedImages images({"bltImg1", "eftImg1", "eftImg3"}, 2);
     game::KeyState::ins().resetKey();
     const auto world = std::make_shared<rt::MovieClip>();
     world->setX(-120);  // the camera has moved on
