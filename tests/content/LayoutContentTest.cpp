@@ -218,7 +218,8 @@ TEST_P(LayoutContentTest, TheSoldierCanWalkAndJumpToTheTrigger) {
     // Level 9 has no trigger to reach: its whole screen is the fight.
     const double target = std::isnan(facts.triggerX) ? layout.width : facts.triggerX + 1;
     ASSERT_LE(target, layout.width) << "the trigger lies outside the level";
-    EXPECT_TRUE(std::isnan(layout.firstObstacle(start, target))) << "blocked at x " << layout.firstObstacle(start, target);
+    const double obstacle = layout.firstObstacle(start, target);
+    EXPECT_TRUE(std::isnan(obstacle)) << "blocked at x " << obstacle;
 }
 
 TEST_P(LayoutContentTest, TanksAreOnTheFloorAndFarFromTheBossTrigger) {
@@ -261,7 +262,8 @@ TEST_P(LayoutContentTest, EveryPlaceTheCameraCanShowHasItsBackgroundTile) {
     const double bottom = std::max({layout.height, kScreenHeight, facts.level == 3 ? 485.0 : 0.0});
     const int columns = static_cast<int>(right / 400) + 1, rows = static_cast<int>(bottom / 240) + 1;
     const std::string level = std::to_string(facts.level);
-    const auto folder = std::filesystem::path(rt::ContentPaths::generatedDir()) / "bin/resource/bgbmds" / ("map" + level);
+    const auto folder =
+        std::filesystem::path(rt::ContentPaths::generatedDir()) / "bin/resource/bgbmds" / ("map" + level);
     const auto tile = [&](int h, int v) {
         return folder / ("map" + level + "_" + std::to_string(h) + "_" + std::to_string(v) + ".png");
     };
@@ -282,7 +284,8 @@ TEST(BossArenaTest, TheScreenLockedAtEachBossTriggerHoldsTheBossOnFlatGround) {
         double exitX;  // where the boss walks off to after its death, inside the screen
         bool grounded;  // the boss falls and walks
     };
-    for (const Fight& fight : {Fight{1, 4667, true}, Fight{2, 8340, true}, Fight{4, 3900, false}, Fight{5, 5257, false}}) {
+    const Fight fights[] = {{1, 4667, true}, {2, 8340, true}, {4, 3900, false}, {5, 5257, false}};
+    for (const Fight& fight : fights) {
         const LevelFacts& facts = kLevels[fight.level - 1];
         const Layout layout(fight.level);
         const rt::Rectangle screen = layout.screenAt(facts.triggerX + 1);

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/BossLevel.h"
 
 namespace game {
 
-// Level 1: the boss fight starts once the soldier passes x 4400.
-class Level1 : public BaseLevel {
+// Level 1: Boss1 appears at (4636, 180) once the soldier passes x 4400.
+class Level1 : public BossLevel {
 public:
-    // The boss has been made.
-    bool hasboss = false;
-
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+    Level1();
 };
 
 }  // namespace game

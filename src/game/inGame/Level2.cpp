@@ -6,24 +6,6 @@ RT_REGISTER_CLASS("inGame.Level2", game::Level2)
 
 namespace game {
 
-namespace {
-constexpr double kBossTriggerX = 7964;
-constexpr double kBossX = 8295;
-constexpr double kBossY = 163;
-}  // namespace
-
-void Level2::finalInit() {
-    BaseLevel::finalInit();
-    playMusic("LvBgm1", 3700);
-}
-
-void Level2::onframe(rt::Event& e) {
-    if (soldierX() > kBossTriggerX && !hasboss) {
-        hasboss = true;
-        objm->createBoss2(kBossX, kBossY);
-        lockForBoss();
-    }
-    BaseLevel::onframe(e);
-}
+Level2::Level2() : BossLevel({.triggerX = 7964, .makeBoss = &ObjManager::createBoss2, .bossX = 8295, .bossY = 163}) {}
 
 }  // namespace game

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/BossLevel.h"
 
 namespace game {
 
-// Level 2: the boss fight starts once the soldier passes x 7964.
-class Level2 : public BaseLevel {
+// Level 2: Boss2 appears at (8295, 163) once the soldier passes x 7964.
+class Level2 : public BossLevel {
 public:
-    // The boss has been made.
-    bool hasboss = false;
-
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+    Level2();
 };
 
 }  // namespace game

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/BossLevel.h"
 
 namespace game {
 
-// Level 4: the boss fight starts once the soldier passes x 3513.
-class Level4 : public BaseLevel {
+// Level 4: Boss3 appears at (3779, 939) once the soldier passes x 3513.
+class Level4 : public BossLevel {
 public:
-    // The boss has been made.
-    bool hasboss = false;
-
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+    Level4();
 };
 
 }  // namespace game

@@ -6,24 +6,6 @@ RT_REGISTER_CLASS("inGame.Level5", game::Level5)
 
 namespace game {
 
-namespace {
-constexpr double kBossTriggerX = 4910;
-constexpr double kBossX = 5257;
-constexpr double kBossY = 181;
-}  // namespace
-
-void Level5::finalInit() {
-    BaseLevel::finalInit();
-    playMusic("LvBgm1", 3700);
-}
-
-void Level5::onframe(rt::Event& e) {
-    if (soldierX() > kBossTriggerX && !hasboss) {
-        hasboss = true;
-        objm->createBoss4(kBossX, kBossY);
-        lockForBoss();
-    }
-    BaseLevel::onframe(e);
-}
+Level5::Level5() : BossLevel({.triggerX = 4910, .makeBoss = &ObjManager::createBoss4, .bossX = 5257, .bossY = 181}) {}
 
 }  // namespace game

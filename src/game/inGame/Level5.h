@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/BossLevel.h"
 
 namespace game {
 
-// Level 5: the boss fight starts once the soldier passes x 4910.
-class Level5 : public BaseLevel {
+// Level 5: Boss4 appears at (5257, 181) once the soldier passes x 4910.
+class Level5 : public BossLevel {
 public:
-    // The boss has been made.
-    bool hasboss = false;
-
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+    Level5();
 };
 
 }  // namespace game

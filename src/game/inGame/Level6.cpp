@@ -1,7 +1,5 @@
 #include "game/inGame/Level6.h"
 
-#include "game/DataManager.h"
-
 RT_REGISTER_CLASS("inGame.Level6", game::Level6)
 
 namespace game {
@@ -10,15 +8,6 @@ namespace {
 constexpr double kGoalX = 3391;
 }  // namespace
 
-void Level6::finalInit() {
-    BaseLevel::finalInit();
-    playMusic("LvBgm4", 100);
-}
-
-// Raised again on every frame past the goal; the end test acts on the first.
-void Level6::onframe(rt::Event& e) {
-    if (soldierX() > kGoalX) DataManager::gameWin = true;
-    BaseLevel::onframe(e);
-}
+Level6::Level6() : GoalLevel(kGoalX) {}
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/GoalLevel.h"
 
 namespace game {
 
-// Level 6: won as soon as the soldier is past x 3391.
-class Level6 : public BaseLevel {
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+// Level 6: won past x 3391.
+class Level6 : public GoalLevel {
+public:
+    Level6();
 };
 
 }  // namespace game

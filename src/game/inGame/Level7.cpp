@@ -1,7 +1,5 @@
 #include "game/inGame/Level7.h"
 
-#include "game/DataManager.h"
-
 RT_REGISTER_CLASS("inGame.Level7", game::Level7)
 
 namespace game {
@@ -10,15 +8,6 @@ namespace {
 constexpr double kGoalX = 1702;
 }  // namespace
 
-void Level7::finalInit() {
-    BaseLevel::finalInit();
-    playMusic("LvBgm4", 100);
-}
-
-// Raised again on every frame past the goal; the end test acts on the first.
-void Level7::onframe(rt::Event& e) {
-    if (soldierX() > kGoalX) DataManager::gameWin = true;
-    BaseLevel::onframe(e);
-}
+Level7::Level7() : GoalLevel(kGoalX) {}
 
 }  // namespace game

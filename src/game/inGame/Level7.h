@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/GoalLevel.h"
 
 namespace game {
 
-// Level 7: won as soon as the soldier is past x 1702.
-class Level7 : public BaseLevel {
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+// Level 7: won past x 1702.
+class Level7 : public GoalLevel {
+public:
+    Level7();
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/inGame/Level8.h"
 
-#include "game/DataManager.h"
-
 RT_REGISTER_CLASS("inGame.Level8", game::Level8)
 
 namespace game {
@@ -10,15 +8,6 @@ namespace {
 constexpr double kGoalX = 2840;
 }  // namespace
 
-void Level8::finalInit() {
-    BaseLevel::finalInit();
-    playMusic("LvBgm4", 100);
-}
-
-// Raised again on every frame past the goal; the end test acts on the first.
-void Level8::onframe(rt::Event& e) {
-    if (soldierX() > kGoalX) DataManager::gameWin = true;
-    BaseLevel::onframe(e);
-}
+Level8::Level8() : GoalLevel(kGoalX) {}
 
 }  // namespace game

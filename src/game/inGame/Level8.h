@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/inGame/BaseLevel.h"
+#include "game/inGame/GoalLevel.h"
 
 namespace game {
 
-// Level 8: won as soon as the soldier is past x 2840.
-class Level8 : public BaseLevel {
-protected:
-    void finalInit() override;
-    void onframe(rt::Event& e) override;
+// Level 8: won past x 2840.
+class Level8 : public GoalLevel {
+public:
+    Level8();
 };
 
 }  // namespace game

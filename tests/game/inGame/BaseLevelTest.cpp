@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/LevelFixture.h"
+#include "fixtures/ScopedClasses.h"
 #include "game/SceneName.h"
 #include "runtime/platform/Input.h"
 
