@@ -34,7 +34,7 @@ TEST_F(LevelTest, SetUpTurnsTheMarkersTopFirstIntoTheWorldUnderTheControlScreen)
     game::KeyState::ins().keydown(game::KeyInfo(68, 0));
     GameManager::createLevel();
 
-    EXPECT_EQ(leveltest::journal, (Strings{"Bkr 600,363 facing left", "Itb 500,384 itid 3", "Lr 400,440",
+    EXPECT_EQ(leveltest::journal, (Strings{"Bkr facing left 600,363", "Itb itid 3 500,384", "Lr 400,440",
                                            "Fm 300,370", "Plr 100,372", "finalInit"}));
     const auto& level = *GameManager::level;
     EXPECT_EQ(level.objm->lvRect, rt::Rectangle(0, 0, 9000, 480));
@@ -49,6 +49,32 @@ TEST_F(LevelTest, SetUpTurnsTheMarkersTopFirstIntoTheWorldUnderTheControlScreen)
     EXPECT_EQ(GameManager::ctn->getChildAt(0), level.body) << "the world lies beneath every screen";
     EXPECT_EQ(GameManager::ctn->getChildAt(GameManager::ctn->numChildren() - 1), level._ctrlPad);
     EXPECT_EQ(runtime.stage()->focus(), runtime.stage());
+}
+
+// One marker of each class, bottom to top in the order the classes are tested.
+TEST_F(LevelTest, EveryMarkerClassMakesItsOwnKindAndEveryClipLeavesTheLayout) {
+    const std::vector<std::string> kinds = {"Plr", "Lr",  "Lr2", "Fm",  "Trr", "Rkm", "Sdm", "Stm", "Mtm", "Frm", "Bfm",
+                                            "Smr", "Frb", "Etk", "Arp", "Bkr", "Drm", "Drm2", "Itb", "Rbs", "Nal"};
+    std::string symbols = R"(<symbol class="br"/>)", places;
+    Strings expected;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        symbols += "<symbol class=\"" + kinds[i] + "\"/>";
+        const std::string x = std::to_string(10 * (i + 1));
+        places += "<place symbol=\"" + kinds[i] + "\" x=\"" + x + "\"/>";
+        const std::string made = kinds[i] == "Bkr" ? "Bkr facing right" : kinds[i] == "Itb" ? "Itb itid " : kinds[i];
+        expected.insert(expected.begin(), made + " " + x + ",0");
+    }
+    std::vector<std::string> names = kinds;
+    names.push_back("br");
+    names.push_back("Body8");
+    fixtures::ScopedClasses layout(
+        symbols + "<symbol class=\"Body8\"><frame>" + places + R"(<place symbol="br" name="br"/></frame></symbol>)",
+        names);
+    DataManager::lvNum = 8;
+    GameManager::createLevel();
+    expected.push_back("finalInit");
+    EXPECT_EQ(leveltest::journal, expected);
+    EXPECT_EQ(GameManager::level->lvdata->numChildren(), 0);
 }
 
 TEST_F(LevelTest, AFaultyLayoutStopsTheSetUpWithItsNameAndLeavesNothingBehind) {
@@ -164,7 +190,7 @@ TEST_F(LevelTest, ARestartRebuildsTheLevelFromAFreshLayoutWithTheSavedCoins) {
     EXPECT_NE(GameManager::level, abandoned);
     EXPECT_EQ(DataManager::coinNum, 100);
     EXPECT_FALSE(DataManager::runningRestart);
-    EXPECT_EQ(leveltest::journal, (Strings{"update", "world distory", "Bkr 600,363 facing left", "Itb 500,384 itid 3",
+    EXPECT_EQ(leveltest::journal, (Strings{"update", "world distory", "Bkr facing left 600,363", "Itb itid 3 500,384",
                                            "Lr 400,440", "Fm 300,370", "Plr 100,372", "finalInit"}));
     EXPECT_FALSE(shown(abandonedWorld));
     EXPECT_EQ(GameManager::ctn->getChildAt(0), GameManager::level->body);

@@ -81,14 +81,14 @@ TEST_F(Level3ArenaTest, PastItsPointTheArenaClosesAndThreeHeavySoldiersDropIn) {
     EXPECT_FALSE(level.hasboss);
     world().soldier().x = 6361;
     frames(1);
-    EXPECT_EQ(taken(), (Strings{"update", "heavy 6704,25", "heavy 6718,25", "heavy 6732,25", "update", "render"}));
+    EXPECT_EQ(taken(), (Strings{"update", "Bfm 6704,25", "Bfm 6718,25", "Bfm 6732,25", "update", "render"}));
     EXPECT_EQ(level.objm->lvRect, rt::Rectangle(6030, 5, 800, 480));
     EXPECT_EQ(level.bosses.size(), 3u);
     world().soldier().x = 6000;
     frames(1);
     world().soldier().x = 6400;
     frames(1);
-    EXPECT_EQ(std::count(leveltest::journal.begin(), leveltest::journal.end(), "heavy 6704,25"), 0);
+    EXPECT_EQ(std::count(leveltest::journal.begin(), leveltest::journal.end(), "Bfm 6704,25"), 0);
 }
 
 // The frame that takes the last heavy soldier out of the list counts as the first of the 120.
