@@ -8,6 +8,7 @@
 
 #include "fixtures/ShippedGame.h"
 #include "game/inGame/ObjManager.h"
+#include "game/inGame/inGameObjs/GameBackGround.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/BigFootMan.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
@@ -18,7 +19,6 @@
 
 // The nine levels over the shipped content and the real world: built from
 // their layouts, run frame by frame, their triggers fired by the soldier.
-// Until the object factory makes the soldier these wait (skipped).
 namespace {
 
 using game::DataManager;
@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.reachTitle()) << "the title never opened";
         level = &game.startLevel(GetParam().level);
-        if (world()._ps.empty()) GTEST_SKIP() << "waits for the object factory to make the soldier";
+        ASSERT_FALSE(world()._ps.empty()) << "no soldier was made";
     }
     game::ObjManager& world() const { return *level->objm; }
     game::Player& soldier() const { return *world()._ps.front(); }
@@ -74,6 +74,13 @@ TEST_P(LevelRunTest, TheSoldierLandsOnTheGroundAndNothingFallsOutOfTheLevel) {
     EXPECT_FALSE(soldier().jumping) << "the soldier is not standing on anything";
     const double bottom = world().lvRect.bottom();
     for (const auto& body : world()._rigis) EXPECT_LT(body->y, bottom) << "a body fell out of the level";
+}
+
+// The background finds the generated tiles where it looks for them.
+TEST_P(LevelRunTest, TheBackgroundPlacesEveryTileOfTheView) {
+    game.frames(60);
+    ASSERT_TRUE(world()._bg);
+    EXPECT_GE(world()._bg->acting.size(), 9u);
 }
 
 TEST_P(LevelRunTest, TheTriggerFiresOnceTheSoldierIsPastIt) {
