@@ -2,11 +2,16 @@
 
 #include <cstddef>
 
+#include "game/inGame/ObjManager.h"
+
 namespace game {
 
 namespace {
 
 constexpr std::size_t kRecord = 7;
+constexpr int kBlastEffect = 7;
+// Degrees of spin per pixel of sideways speed, each render.
+constexpr double kSpinPerSpeed = 10;
 
 }  // namespace
 
@@ -15,6 +20,33 @@ HandGrenade::HandGrenade() {
     dmgRec.setRect(0, 0, halfSize, halfSize);
 }
 
-void HandGrenade::hitAround() {}
+void HandGrenade::loopAction() {
+    if (die) {
+        if (explode) {
+            objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
+            objm->shakeScreen();
+            playSnd("Boom2Snd", 1.5);
+        }
+        hitAround();
+        objm->distoryObj(*this);
+        return;
+    }
+    if (lctr.countToTime()) {
+        explode = die = true;
+    } else {
+        checkEnimy();
+    }
+    vy += grav;
+    checkLand();
+    checkOutScreen();
+}
+
+void HandGrenade::render() {
+    translateSkin();
+    skin->setRotation(skin->rotation() + vx * kSpinPerSpeed);
+    _img->loopPlay(1, _img->totalFrames());
+}
+
+void HandGrenade::hitAround() { hurtCentresIn(dmgRec); }
 
 }  // namespace game

@@ -4,6 +4,18 @@ namespace game {
 
 RocketBullet::RocketBullet() { takeRecord(3); }
 
+void RocketBullet::loopAction() {
+    if (die) {
+        removeWithImpact();
+        return;
+    }
+    checkEnimy();
+    checkLand();
+    checkOutScreen();
+}
+
+void RocketBullet::render() { translateSkin(); }
+
 void RocketBullet::resetBullet(double px, double py, double angle) {
     BaseBullet::resetBullet(px, py, angle);
     translateAngular();

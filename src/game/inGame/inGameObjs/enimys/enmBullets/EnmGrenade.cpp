@@ -1,14 +1,59 @@
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
 
+#include <memory>
+
 #include "game/CastData.h"
+#include "game/inGame/ObjManager.h"
+#include "game/inGame/inGameObjs/Player.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kBlastEffect = 7;
+constexpr double kShake = 3;
+// Degrees of spin per pixel of sideways speed, each render.
+constexpr double kSpinPerSpeed = 10;
+
+}  // namespace
 
 EnmGrenade::EnmGrenade() {
     const double halfSize = CastData::ins().eblt.data(1)["dmgWid"].number();
     dmgRec.setRect(0, 0, halfSize, halfSize);
 }
 
-void EnmGrenade::hitAround() {}
+void EnmGrenade::loopAction() {
+    if (die) {
+        if (explode) {
+            objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
+            objm->smaleShakeScreen(kShake);
+            playSnd("BoomSnd3", 0.9);
+        }
+        hitAround();
+        objm->distoryObj(*this);
+        return;
+    }
+    if (lctr.countToTime()) {
+        explode = die = true;
+    } else {
+        checkPlayer();
+    }
+    vy += grav;
+    checkLand();
+    checkOutScreen();
+}
+
+void EnmGrenade::render() {
+    translateSkin();
+    skin->setRotation(skin->rotation() + vx * kSpinPerSpeed);
+    _img->loopPlay(1, _img->totalFrames());
+}
+
+void EnmGrenade::hitAround() {
+    dmgRec.x = x;
+    dmgRec.y = y;
+    const std::shared_ptr<Player> target = soldier();
+    if (target && dmgRec.hitPoint(target->x, target->y)) target->hurt(at, id, target->x < dmgRec.x ? 1 : -1);
+}
 
 }  // namespace game
