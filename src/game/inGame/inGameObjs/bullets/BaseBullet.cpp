@@ -93,6 +93,16 @@ void BaseBullet::hurtCentresIn(BaseRect& blast) {
     });
 }
 
+void BaseBullet::flyEnemiesFirst() {
+    if (die) {
+        removeWithImpact();
+        return;
+    }
+    checkEnimy();
+    checkLand();
+    checkOutScreen();
+}
+
 void BaseBullet::removeWithImpact() {
     if (explode) objm->createEft(kImpactEffect, x, y, std::atan2(vy, vx) * kDegreesPerRadian, 1, 1, 1);
     objm->distoryObj(*this);

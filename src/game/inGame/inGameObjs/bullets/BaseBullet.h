@@ -62,6 +62,9 @@ protected:
     // The second step of the end of the plain kinds: the small impact turned
     // to the flight, when it hit something, then removal.
     void removeWithImpact();
+    // A frame of the plain kinds that test the enemies first, then the
+    // terrain, then the screen; once ended, removeWithImpact.
+    void flyEnemiesFirst();
 };
 
 template <class Visit>

@@ -14,15 +14,7 @@ Bullet2::Bullet2() {
     name = "blt2";
 }
 
-void Bullet2::loopAction() {
-    if (die) {
-        removeWithImpact();
-        return;
-    }
-    checkEnimy();
-    checkLand();
-    checkOutScreen();
-}
+void Bullet2::loopAction() { flyEnemiesFirst(); }
 
 void Bullet2::render() {
     translateSkin();

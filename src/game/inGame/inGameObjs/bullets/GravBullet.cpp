@@ -18,14 +18,8 @@ void GravBullet::setImg(TextureArrayPtr frames, rt::SpritePtr container) {
 }
 
 void GravBullet::loopAction() {
-    if (die) {
-        removeWithImpact();
-        return;
-    }
-    vy += grav;
-    checkEnimy();
-    checkLand();
-    checkOutScreen();
+    if (!die) vy += grav;
+    flyEnemiesFirst();
 }
 
 void GravBullet::render() {

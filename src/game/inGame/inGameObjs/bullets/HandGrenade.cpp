@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::size_t kRecord = 7;
 constexpr int kBlastEffect = 7;
-// Degrees of spin per pixel of sideways speed, each render.
-constexpr double kSpinPerSpeed = 10;
 
 }  // namespace
 
@@ -21,30 +19,17 @@ HandGrenade::HandGrenade() {
 }
 
 void HandGrenade::loopAction() {
-    if (die) {
-        if (explode) {
-            objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
-            objm->shakeScreen();
-            playSnd("Boom2Snd", 1.5);
-        }
-        hitAround();
-        objm->distoryObj(*this);
+    if (!die) {
+        fly([this] { checkEnimy(); });
         return;
     }
-    if (lctr.countToTime()) {
-        explode = die = true;
-    } else {
-        checkEnimy();
+    if (explode) {
+        objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
+        objm->shakeScreen();
+        playSnd("Boom2Snd", 1.5);
     }
-    vy += grav;
-    checkLand();
-    checkOutScreen();
-}
-
-void HandGrenade::render() {
-    translateSkin();
-    skin->setRotation(skin->rotation() + vx * kSpinPerSpeed);
-    _img->loopPlay(1, _img->totalFrames());
+    hitAround();
+    objm->distoryObj(*this);
 }
 
 void HandGrenade::hitAround() { hurtCentresIn(dmgRec); }

@@ -4,15 +4,7 @@ namespace game {
 
 RocketBullet::RocketBullet() { takeRecord(3); }
 
-void RocketBullet::loopAction() {
-    if (die) {
-        removeWithImpact();
-        return;
-    }
-    checkEnimy();
-    checkLand();
-    checkOutScreen();
-}
+void RocketBullet::loopAction() { flyEnemiesFirst(); }
 
 void RocketBullet::render() { translateSkin(); }
 

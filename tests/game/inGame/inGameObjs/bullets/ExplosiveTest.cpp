@@ -28,14 +28,6 @@ public:
 
 class ExplosiveTest : public projtest::ProjectileTest {
 protected:
-    std::shared_ptr<Mortal> mortal(double x, double y) {
-        auto made = std::make_shared<Mortal>();
-        made->baseInit(&objm);
-        made->setRect(x, y, 10, 10);
-        objm._enms.push_back(made);
-        return made;
-    }
-
     // Frames of the world, each followed by a render of `shown`.
     void stepShown(game::BaseObject& shown, int frames) {
         for (int k = 0; k < frames; ++k) {
@@ -51,7 +43,7 @@ TEST_F(ExplosiveTest, AShellHitBurstsInto37FragmentsAndItsBlastHurtsTheLiveCentr
     auto direct = enemy(115, 100);
     auto inBlast = enemy(150, 100);
     auto boxOnlyInBlast = enemy(175, 100);
-    auto killed = mortal(105, 120);
+    auto killed = enemy<Mortal>(105, 120);
     auto shell = shot<game::BoomBullet>(5, 100, 100, 0, 10);
 
     step();
@@ -126,7 +118,7 @@ TEST_F(ExplosiveTest, AFragmentFallsAtHalfSizeAndEndsWithTheSmallImpact) {
 }
 
 TEST_F(ExplosiveTest, TwoExplosivesInOneFrameSkipTheEnemyTheFirstKilled) {
-    auto victim = mortal(300, 300);
+    auto victim = enemy<Mortal>(300, 300);
     for (int k = 0; k < 2; ++k) {
         auto grenade = shot<game::HandGrenade>(7, 320, 300, 0, 10);
         grenade->die = true;
@@ -139,18 +131,7 @@ TEST_F(ExplosiveTest, TwoExplosivesInOneFrameSkipTheEnemyTheFirstKilled) {
 TEST_F(ExplosiveTest, AGrenadeOnAFloorReboundsAtHalfItsFallKeepingFourFifthsOfItsSpeedAndNeverSinksIn) {
     solid(0, 200, 2000, 50);
     auto grenade = shot<game::HandGrenade>(7, 100, 100, 0, 10);
-    bool bounced = false;
-    for (int frame = 0; frame < 170; ++frame) {
-        const double vx = grenade->vx;
-        const double fall = grenade->vy + grenade->grav;
-        step();
-        EXPECT_LT(grenade->y + grenade->hh, 200) << frame;
-        if (bounced || grenade->vy >= 0) continue;
-        bounced = true;
-        EXPECT_DOUBLE_EQ(grenade->vy, -0.5 * fall);
-        EXPECT_DOUBLE_EQ(grenade->vx, 0.8 * vx);
-    }
-    EXPECT_TRUE(bounced);
+    expectBouncesOn(*grenade, 200, 170);
     EXPECT_LT(grenade->vx, 1);
     EXPECT_FALSE(grenade->die);
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kBlastEffect = 7;
 constexpr double kShake = 3;
-// Degrees of spin per pixel of sideways speed, each render.
-constexpr double kSpinPerSpeed = 10;
 
 }  // namespace
 
@@ -23,30 +21,17 @@ EnmGrenade::EnmGrenade() {
 }
 
 void EnmGrenade::loopAction() {
-    if (die) {
-        if (explode) {
-            objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
-            objm->smaleShakeScreen(kShake);
-            playSnd("BoomSnd3", 0.9);
-        }
-        hitAround();
-        objm->distoryObj(*this);
+    if (!die) {
+        fly([this] { checkPlayer(); });
         return;
     }
-    if (lctr.countToTime()) {
-        explode = die = true;
-    } else {
-        checkPlayer();
+    if (explode) {
+        objm->createEft(kBlastEffect, x, y, 0, 1, 1, 1);
+        objm->smaleShakeScreen(kShake);
+        playSnd("BoomSnd3", 0.9);
     }
-    vy += grav;
-    checkLand();
-    checkOutScreen();
-}
-
-void EnmGrenade::render() {
-    translateSkin();
-    skin->setRotation(skin->rotation() + vx * kSpinPerSpeed);
-    _img->loopPlay(1, _img->totalFrames());
+    hitAround();
+    objm->distoryObj(*this);
 }
 
 void EnmGrenade::hitAround() {

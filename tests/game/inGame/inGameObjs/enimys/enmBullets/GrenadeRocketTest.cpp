@@ -62,18 +62,7 @@ TEST_F(GrenadeRocketTest, AGrenadeBouncesLikeTheSoldiersAndGoesOffWhenItsFuseEnd
     solid(0, 200, 2000, 50);
     auto grenade = enemyShot<game::EnmGrenade>(1, 100, 180, 0, 2);
     grenade->vx = 3;
-    bool bounced = false;
-    for (int call = 1; call <= 179; ++call) {
-        const double vx = grenade->vx;
-        const double fall = grenade->vy + grenade->grav;
-        step();
-        EXPECT_LT(grenade->y + grenade->hh, 200) << call;
-        if (bounced || grenade->vy >= 0) continue;
-        bounced = true;
-        EXPECT_DOUBLE_EQ(grenade->vy, -0.5 * fall);
-        EXPECT_DOUBLE_EQ(grenade->vx, 0.8 * vx);
-    }
-    EXPECT_TRUE(bounced);
+    expectBouncesOn(*grenade, 200, 179);
     EXPECT_FALSE(grenade->die);
     step();
     EXPECT_TRUE(grenade->die && grenade->explode);

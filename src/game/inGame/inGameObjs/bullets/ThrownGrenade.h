@@ -2,23 +2,33 @@
 
 #include <cstddef>
 
+#include "game/geom/BaseRect.h"
 #include "game/geom/Rect.h"
 #include "game/inGame/inGameObjs/LandMng.h"
+#include "game/utils/Counter.h"
 #include "runtime/geom/Point.h"
 
 namespace game {
 
-// The terrain step of a thrown grenade, the soldier's and the enemies' alike,
-// for a Base derived from BaseObject. The predicted box is stepped out of each
-// solid rectangle, from the last to the first, at its feet (by grav), its head,
-// its left and its right side (by 1 pixel), keeping its corrections from one
-// rectangle to the next. A floor contact reverses and halves the fall and keeps
-// four fifths of the sideways speed, a ceiling reverses the fall, a wall the
-// sideways speed; one-way platforms act as floors only for a grenade coming
-// down onto them. There is no other friction.
+// A thrown grenade, the soldier's and the enemies' alike, over a Base derived
+// from BaseObject: a fuse, a blast box, a flight that bounces off terrain and
+// a skin that spins with the sideways speed.
+//
+// The bounce: the predicted box is stepped out of each solid rectangle, from
+// the last to the first, at its feet (by grav), its head, its left and its
+// right side (by 1 pixel), keeping its corrections from one rectangle to the
+// next. A floor contact reverses and halves the fall and keeps four fifths of
+// the sideways speed, a ceiling reverses the fall, a wall the sideways speed;
+// one-way platforms act as floors only for a grenade coming down onto them.
+// There is no other friction.
 template <class Base>
-class GrenadeBounce : public Base {
+class ThrownGrenade : public Base {
 public:
+    // The fuse, in frames.
+    Counter lctr{180, 0};
+    // The blast box; the kind sets its half sizes and moves it to the grenade when used.
+    BaseRect dmgRec;
+
     void checkLand() override {
         this->preUpdate();
         if (!this->landmng) return;
@@ -27,11 +37,35 @@ public:
         for (std::size_t i = terrain.land2.size(); i-- > 0;) bounceOffPlatform(terrain.land2[i]);
     }
 
+    void render() override {
+        this->translateSkin();
+        this->skin->setRotation(this->skin->rotation() + this->vx * kSpinPerSpeed);
+        this->_img->loopPlay(1, this->_img->totalFrames());
+    }
+
+protected:
+    // One frame in flight: the fuse burns and on its last frame sets the
+    // grenade off, otherwise `touch` tests the targets; then it falls,
+    // bounces and tests the screen.
+    template <class Touch>
+    void fly(Touch touch) {
+        if (lctr.countToTime()) {
+            this->explode = this->die = true;
+        } else {
+            touch();
+        }
+        this->vy += this->grav;
+        checkLand();
+        this->checkOutScreen();
+    }
+
 private:
     // Below it a speed is taken for rest.
     static constexpr double kRestSpeed = 0.05;
     static constexpr double kFloorRebound = -0.5;
     static constexpr double kFloorGrip = 0.8;
+    // Degrees of spin per pixel of sideways speed, each render.
+    static constexpr double kSpinPerSpeed = 10;
 
     void bounceOffSolid(const Rect& land) {
         BaseRect& box = this->preRect;
