@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/ProjectileFixture.h"
 #include "game/inGame/inGameObjs/bullets/Bullet1.h"
@@ -27,15 +29,16 @@ protected:
         std::function<std::shared_ptr<BaseBullet>(PlainBulletTest&, double, double, double)> make;
     };
 
+    template <class K>
+    static Kind kindOf(std::string name, std::size_t record, double half) {
+        return {std::move(name), [record, half](PlainBulletTest& t, double x, double y, double angle) {
+                    return std::static_pointer_cast<BaseBullet>(t.shot<K>(record, x, y, angle, half));
+                }};
+    }
+
     static std::vector<Kind> kinds() {
-        return {
-            {"Bullet1", [](PlainBulletTest& t, double x, double y, double a) { return t.shot<game::Bullet1>(0, x, y, a, 2); }},
-            {"Bullet2", [](PlainBulletTest& t, double x, double y, double a) { return t.shot<game::Bullet2>(1, x, y, a, 2); }},
-            {"RocketBullet",
-             [](PlainBulletTest& t, double x, double y, double a) { return t.shot<game::RocketBullet>(3, x, y, a, 5); }},
-            {"GravBullet",
-             [](PlainBulletTest& t, double x, double y, double a) { return t.shot<game::GravBullet>(6, x, y, a, 10); }},
-        };
+        return {kindOf<game::Bullet1>("Bullet1", 0, 2), kindOf<game::Bullet2>("Bullet2", 1, 2),
+                kindOf<game::RocketBullet>("RocketBullet", 3, 5), kindOf<game::GravBullet>("GravBullet", 6, 10)};
     }
 
     void clearWorld() {
