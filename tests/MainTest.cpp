@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "content/ContentLibrary.h"
+#include "fixtures/GameBinary.h"
 #include "runtime/render/PngCodec.h"
 
 extern char** environ;
@@ -30,10 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string binary() {
-    const char* fromTest = std::getenv("VELK_BINARY");
-    return fromTest ? fromTest : VELK_BINARY_DIR "/velkandrost";
-}
+std::string binary() { return fixtures::gameBinary(); }
 
 int exitStatus(const std::string& arguments, const std::string& environment = "") {
     int status = std::system((environment + " " + binary() + " " + arguments + " >/dev/null 2>&1").c_str());

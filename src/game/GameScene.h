@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/core/Any.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/events/Event.h"
 
 namespace game {
 
@@ -19,6 +21,11 @@ public:
     // transition screen gets its target's scene name as a std::string).
     virtual void init(const rt::Any& data = {});
     virtual void distory();
+
+protected:
+    // Screens tell their buttons apart by the instance name of the click's
+    // target; empty when the target is no display object.
+    static std::string targetName(const rt::Event& e);
 };
 
 using GameScenePtr = std::shared_ptr<GameScene>;

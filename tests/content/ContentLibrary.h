@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "fixtures/ScopedDefinitions.h"
 
 #include "runtime/content/Library.h"
 #include "runtime/display/MovieClip.h"
@@ -32,5 +36,19 @@ std::shared_ptr<T> make(const std::string& className) {
     auto symbol = library().symbol(className);
     return symbol ? std::dynamic_pointer_cast<T>(symbol->instantiate()) : nullptr;
 }
+
+// Shipped symbols defined in the current domain for one test, as start-up
+// defines them, so the game can make them by name; put back afterwards.
+class ShippedClasses {
+public:
+    explicit ShippedClasses(std::vector<std::string> names) : saved_(names) {
+        for (const std::string& name : names)
+            if (!library().define(fixtures::ScopedDefinitions::domain(), name))
+                throw std::runtime_error("the library has no symbol " + name);
+    }
+
+private:
+    fixtures::ScopedDefinitions saved_;
+};
 
 }  // namespace content

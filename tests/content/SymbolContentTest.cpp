@@ -19,8 +19,9 @@ std::shared_ptr<MovieClip> child(const std::shared_ptr<MovieClip>& parent, const
 }
 
 TEST(SymbolContentTest, EveryClipTheGameMakesByNameIsAMovieClip) {
-    for (const char* name :
-         {"ImgCtn", "LoadingSkin", "PlrImg", "RobotShooterImg", "CoinEft", "GMask", "TitleSkin", "ControlPadSkin"})
+    for (const char* name : {"ImgCtn", "LoadingSkin", "PlrImg", "RobotShooterImg", "CoinEft", "GMask", "TitleSkin",
+                             "ControlPadSkin", "WinPadSkin", "LosePadSkin", "SelectSkin", "ShopSkin", "PassSkin",
+                             "FinalPadSkin", "StorySkin"})
         EXPECT_TRUE(content::make(name)) << "the library has no movie clip " << name;
 }
 

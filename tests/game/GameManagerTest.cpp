@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScopedDefinitions.h"
 #include "game/App.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
@@ -72,8 +73,6 @@ protected:
     void TearDown() override {
         rt::Trace::setSink(traceSink);
         game::App::dispatcher()->removeEventListener(AppEvent::AD_RECEVIE, this, "messages");
-        auto& domain = rt::ApplicationDomain::currentDomain();
-        for (const std::string& name : kFakeClasses) domain.undefine(name);
         GameManager::ctn = nullptr;
         GameManager::scenes.clear();
         GameManager::level = nullptr;
@@ -81,6 +80,7 @@ protected:
         game::DataManager::lvNum = 0;
     }
 
+    fixtures::ScopedDefinitions fakes{kFakeClasses};
     rt::Trace::Sink traceSink;
     std::vector<std::string> traced;
 };

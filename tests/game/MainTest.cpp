@@ -13,6 +13,7 @@
 #include "game/Main.h"
 #include "game/app/event/AppEvent.h"
 #include "game/media/SoundEngine.h"
+#include "runtime/content/SoundLibrary.h"
 #include "runtime/core/Trace.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/system/Capabilities.h"
@@ -41,6 +42,9 @@ const std::vector<std::string> kStartUpClasses{"LoadingSkin", "GMask", "TitleSki
 // global that it sets is put back afterwards.
 class StartUpTest : public ::testing::Test {
 protected:
+    // The title it opens plays its music: the sound classes must be there
+    // before the game's sound registry is first made.
+    StartUpTest() { rt::SoundLibrary::loadShipped(); }
     ~StartUpTest() override {
         GameManager::ctn = nullptr;
         GameManager::scenes.clear();

@@ -490,14 +490,23 @@ std::shared_ptr<const Symbol> Library::symbol(std::string_view className) const 
     return it == symbols_.end() ? nullptr : it->second;
 }
 
+ClassDefinition Library::definitionOf(const std::string& name, const std::shared_ptr<const Symbol>& symbol) {
+    return ClassDefinition{[symbol] { return symbol->instantiate(); },
+                           [name](const Object& object) {
+                               auto* d = dynamic_cast<const DisplayObject*>(&object);
+                               return d && d->symbol() && d->symbol()->isA(name);
+                           }};
+}
+
 void Library::define(ApplicationDomain& domain) const {
-    for (const auto& [name, symbol] : symbols_) {
-        domain.define(name, ClassDefinition{[symbol] { return symbol->instantiate(); },
-                                            [name](const Object& object) {
-                                                auto* d = dynamic_cast<const DisplayObject*>(&object);
-                                                return d && d->symbol() && d->symbol()->isA(name);
-                                            }});
-    }
+    for (const auto& [name, symbol] : symbols_) domain.define(name, definitionOf(name, symbol));
+}
+
+bool Library::define(ApplicationDomain& domain, std::string_view className) const {
+    auto found = symbols_.find(className);
+    if (found == symbols_.end()) return false;
+    domain.define(found->first, definitionOf(found->first, found->second));
+    return true;
 }
 
 }  // namespace rt

@@ -38,9 +38,12 @@ public:
     // Defines each symbol as a class: made by name with frame 1 built, and
     // "is a" along the symbol's declared bases (a symbol is not a sibling).
     void define(ApplicationDomain& domain) const;
+    // Defines the one symbol of that class; false when there is none.
+    bool define(ApplicationDomain& domain, std::string_view className) const;
 
 private:
     struct Source;
+    static ClassDefinition definitionOf(const std::string& name, const std::shared_ptr<const Symbol>& symbol);
     static Library load(const std::vector<Source>& sources);
 
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
