@@ -213,7 +213,11 @@ public:
     virtual void render();
     virtual void ctnPosiUpdate();
 
-    // Head-up display and play services.
+    // Head-up display and play services. The display is written by child name
+    // into the control screen's skin, once that has been handed over; a skin
+    // lacking a child is a std::runtime_error naming it. Without a soldier
+    // (a layout that made none) his services do nothing and the end
+    // animations answer that they have ended.
     virtual void padInfoUpdate();
     virtual void setCntBoss(const std::shared_ptr<Enimy>& boss);
     virtual void cancleBoss();
@@ -223,12 +227,15 @@ public:
     virtual void shakeScreen();
     virtual void smaleShakeScreen(double pow);
     virtual void plrBackPow();
+    // The next and the previous owned gun, wrapping round the seven; with none
+    // owned the current gun stays.
     virtual void nextGun();
     virtual void prevGun();
     virtual void setGunTo(int id);
     // Takes n grenades from the soldier when he has them.
     virtual bool giveBullet(int n);
     virtual void lockCurrentScreen();
+    // Restores the bounds the last lock saved; without a lock they stay.
     virtual void unlockScreen();
     virtual bool playWinToEnd();
     virtual bool playDieToEnd();
