@@ -1,37 +1,144 @@
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/CastData.h"
 #include "game/DataManager.h"
+#include "game/inGame/ObjManager.h"
+#include "game/inGame/inGameObjs/LandMng.h"
 #include "game/inGame/inGameObjs/Player.h"
+#include "runtime/core/Random.h"
 
 namespace game {
 
 namespace {
 
-// Frames of the hit flicker.
+// Render passes of the hit flicker.
 constexpr std::int32_t kFlickerPasses = 15;
+// Every hit takes at least this much health.
+constexpr double kLeastDamage = 0.1;
+// Damage types (the attacking projectile's id) and the deaths they cause.
+constexpr std::int32_t kFlameType = 3;
+constexpr std::int32_t kLaserType = 5;
+constexpr std::int32_t kShellType = 6;
+constexpr std::int32_t kHandGrenadeType = 8;
+// A walker looks this far ahead for walls and gaps.
+constexpr double kProbeAhead = 40;
+// Ground this far below the feet ahead counts as no gap.
+constexpr double kGapDepth = 10;
+// A walk ends this close to its point, in x.
+constexpr double kArrivalDistance = 1;
+// The speed a body is bounced up with when one lands on the other.
+constexpr double kBounceSpeed = 4;
+
+// Effect ids of the standard death.
+constexpr std::int32_t kDeathEft = 101;
+constexpr std::int32_t kShockEft = 102;
+constexpr std::int32_t kFireEft = 103;
+constexpr std::int32_t kBurnEft = 104;
+constexpr std::int32_t kBlownEft = 107;
 
 }  // namespace
 
-void Enimy::move(std::int32_t) {}
+void Enimy::loopAction() {
+    moving = false;
+    if (!p && ps && !ps->empty()) p = ps->front();
+    checkActivate();
+}
 
-void Enimy::jump() {}
+void Enimy::checkActivate() {
+    if (activated) return;
+    const rt::Rectangle& screen = objm->screenRect;
+    activated = x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
+}
 
-void Enimy::attack() {}
+void Enimy::hurt(double damage, std::int32_t type, std::int32_t direction) {
+    if (die) return;
+    const double before = hp;
+    const double taken = damage - df;
+    hp -= taken > 0 ? taken : kLeastDamage;
+    htgNum = type;
+    dmgDire = direction;
+    if (hp < before) saving = true;
+    if (hp > 0) return;
+    die = true;
+    if (type == kFlameType) {
+        burned = true;
+    } else if (type == kLaserType) {
+        shocked = true;
+    } else if (type == kShellType || type == kHandGrenadeType) {
+        exploded = true;
+    }
+    if (coin <= 0) return;
+    objm->addCoin(coin);
+    objm->addKill(1);
+    objm->createCoinEft(x, y - hh * 0.5, coin);
+}
 
-void Enimy::turnToPlayer() {}
+void Enimy::move(std::int32_t dir) {
+    if (attacking) return;
+    vx += spd * dir;
+    moving = true;
+    skin->setScaleX(dir);
+}
 
-void Enimy::checkActivate() {}
+// vy takes the record's power upward: the records hold it positive.
+void Enimy::jump() {
+    if (jumping) return;
+    jumping = true;
+    vy = -jpow;
+}
 
-double Enimy::getPlrDis() { return 0; }
+void Enimy::attack() {
+    if (!attacking && !jumping) attacking = true;
+}
 
-void Enimy::gotoPoint(double, double) {}
+void Enimy::turnToPlayer() { skin->setScaleX(p->x > x ? 1 : -1); }
 
-void Enimy::gotopointAction() {}
+double Enimy::getPlrDis() { return std::sqrt((p->x - x) * (p->x - x) + (p->y - y) * (p->y - y)); }
 
-void Enimy::flyToPoint(double, double) {}
+void Enimy::gotoPoint(double px, double py) {
+    movedp = BPoint(px, py);
+    busy = true;
+    behavAction = [this] { gotopointAction(); };
+}
 
-void Enimy::flytopointAction() {}
+// Jumps at a wall ahead, and at a gap ahead only when the soldier is higher
+// up: otherwise it walks off the edge after him.
+void Enimy::gotopointAction() {
+    if (std::fabs(x - movedp.x) < kArrivalDistance) {
+        busy = false;
+        return;
+    }
+    move(movedp.x > x ? 1 : -1);
+    const double probeX = x + kProbeAhead * skin->scaleX();
+    if (solidAt(probeX, y)) jump();
+    if (solidAt(probeX, y + hh + kGapDepth)) return;
+    if (p && p->y < y) jump();
+}
+
+void Enimy::flyToPoint(double px, double py) {
+    movedp = BPoint(px, py);
+    busy = true;
+    behavAction = [this] { flytopointAction(); };
+}
+
+void Enimy::flytopointAction() {
+    const double dx = movedp.x - x;
+    const double dy = movedp.y - y;
+    if (std::fabs(dx) < spd && std::fabs(dy) < spd) {
+        vx = 0;
+        vy = 0;
+        busy = false;
+        behavAction = nullptr;
+        return;
+    }
+    const double angle = std::atan2(dy, dx);
+    vx = std::cos(angle) * spd;
+    vy = std::sin(angle) * spd;
+}
 
 void Enimy::enimyInit(const WorldList<Player>* players, const rt::XmlNode& record) {
     activated = false;
@@ -55,12 +162,139 @@ void Enimy::enimyInit(const WorldList<Player>* players, const rt::XmlNode& recor
 
 double Enimy::cntHpPar() { return hp / thp; }
 
-void Enimy::showHurtMc() {}
+// The record's hit mark at a random point of the box.
+void Enimy::showHurtMc() {
+    if (saving) return;
+    const double r1 = rt::mathRandom();
+    const double r2 = rt::mathRandom();
+    objm->createEft(hmcNum, x + r1 * hw * 2 - hw, y + r2 * hh * 2 - hh, 0, 1, dmgDire, 1);
+}
 
-void Enimy::blockEnimy() {}
+// Both boxes are taken where this frame's velocities put them, so the soldier
+// is stopped before he sinks in.
+void Enimy::blockEnimy() {
+    if (!p) return;
+    preUpdate();
+    const BaseRect& soldier = p->preUpdate();
+    soldier.hitAnother(preRect, hf);
+    if (!hf.hit) return;
+    if (hf.sideHit()) {
+        p->vx = 0;
+        p->x = soldier.x < preRect.x ? x - hf.aw : x + hf.aw;
+    } else if (soldier.y < preRect.y) {
+        p->vy = -kBounceSpeed;
+        p->y = y - hf.ah + 1;
+    } else {
+        vy = -kBounceSpeed;
+        y = p->y - hf.ah;
+    }
+}
 
-void Enimy::saveEftShow() {}
+// A later hit does not lengthen the flicker: hurt only keeps it going.
+void Enimy::saveEftShow() {
+    if (!saving) return;
+    if (saveCtr.countToTime()) {
+        saving = false;
+        svClTsf.redMultiplier = 1;
+        svClTsf.greenMultiplier = 1;
+        svClTsf.blueMultiplier = 1;
+    } else {
+        svClTsf.redMultiplier = rt::mathRandom();
+        svClTsf.greenMultiplier = rt::mathRandom();
+        svClTsf.blueMultiplier = rt::mathRandom();
+    }
+    skin->transform().setColorTransform(svClTsf);
+}
 
 std::shared_ptr<Enimy> Enimy::self() { return std::static_pointer_cast<Enimy>(shared_from_this()); }
+
+void Enimy::standardDeath() {
+    const auto effect = [this](std::int32_t eft, std::int32_t times) { objm->createEft(eft, x, y, 0, times, dmgDire, 1); };
+    if (burned) {
+        effect(kBurnEft, 1);
+        effect(kFireEft, 1);
+    } else if (shocked) {
+        effect(kShockEft, 2);
+        effect(kBurnEft, 1);
+    } else if (exploded) {
+        effect(kBlownEft, 1);
+    } else {
+        effect(kDeathEft, 1);
+    }
+    playManDieSnd();
+    objm->distoryObj(*this);
+}
+
+void Enimy::playManDieSnd() {
+    constexpr int kCries = 4;
+    playSnd("ManDieSnd" + std::to_string(static_cast<int>(rt::mathRandom() * kCries) + 1), 0.4);
+}
+
+void Enimy::fightOnFoot(double range) {
+    if (!p) return;
+    blockEnimy();
+    if (busy) {
+        if (behavAction) behavAction();
+        return;
+    }
+    if (getPlrDis() <= range) {
+        turnToPlayer();
+        attack();
+        return;
+    }
+    const double side = p->x > x ? -1 : 1;
+    gotoPoint(p->x + rt::mathRandom() * side * range, p->y);
+}
+
+void Enimy::footSoldierStep(double range) {
+    if (!activated) return;
+    if (die) {
+        standardDeath();
+    } else {
+        fightOnFoot(range);
+    }
+}
+
+bool Enimy::startAttackRun(std::int32_t holdPasses) {
+    if (attacking || jumping) return false;
+    attacking = true;
+    behavCtr.ct = 0;
+    behavCtr.tt = holdPasses;
+    return true;
+}
+
+std::uint32_t Enimy::showWalker(const WalkerFrames& frames) {
+    translateSkin();
+    saveEftShow();
+    if (jumping) {
+        _img->gotoAndStop(frames.jump);
+    } else if (moving) {
+        _img->loopPlay(frames.walkFirst, frames.walkLast);
+    } else if (attacking) {
+        return stepAttackRun(frames.runFirst, frames.runLast);
+    } else {
+        _img->loopPlay(frames.idleFirst, frames.idleLast);
+    }
+    return 0;
+}
+
+std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last) {
+    if (!_img->playAndStopAt(first, last)) return _img->currentFrame();
+    if (behavCtr.countToTime()) {
+        attacking = false;
+        _img->gotoAndStop(first);
+    }
+    return 0;
+}
+
+double Enimy::aimAtPlayer() const { return std::atan2(p->y - y, p->x - x); }
+
+double Enimy::ahead(double distance) const { return x + distance * skin->scaleX(); }
+
+bool Enimy::solidAt(double px, double py) const {
+    if (!landmng) return false;
+    return std::any_of(landmng->land1.begin(), landmng->land1.end(),
+                       [&](const Rect& land) { return land.hitTestPoint(px, py); });
+}
 
 }  // namespace game

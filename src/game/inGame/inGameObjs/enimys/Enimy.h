@@ -21,6 +21,11 @@ class Player;
 // inactive until its box first overlaps the screen. Enemies are not held to
 // the level's bounds. A kind's loopAction starts with this one's, its render
 // calls saveEftShow, and a dead kind removes itself with distoryObj.
+//
+// hurt only takes health, marks the cause of death and pays the coins and the
+// kill, once; the kind sees `die` in its next loopAction and plays its death.
+// A kind that needs the soldier checks `p` first: it is empty until the
+// player list has one.
 class Enimy : public BaseObject {
 public:
     // Coins paid when it is killed; 0 also means its death counts no kill.
@@ -74,11 +79,68 @@ public:
     virtual void blockEnimy();
     virtual void saveEftShow();
 
+    // Takes the target from the player list once it has one, then checkActivate.
+    void loopAction() override;
+    // Nothing once dead. Takes damage less defence, at least 0.1; the killing
+    // hit sets the cause by damage type (3 burned, 5 shocked, 6 and 8
+    // exploded) and, when coin > 0, pays the coins and a kill with a label.
+    void hurt(double damage, std::int32_t type, std::int32_t direction) override;
+
 protected:
+    // The skin frames of a walking kind, by state.
+    struct WalkerFrames {
+        std::uint32_t jump;
+        std::uint32_t walkFirst;
+        std::uint32_t walkLast;
+        std::uint32_t runFirst;
+        std::uint32_t runLast;
+        std::uint32_t idleFirst;
+        std::uint32_t idleLast;
+    };
+
     // Enemies are not held inside the level's bounds.
     void checkLvRect() override {}
     // This enemy as a shared handle, for the lists and the boss bar.
     std::shared_ptr<Enimy> self();
+
+    // The foot soldier's death, by cause: effects mirrored by the last hit's
+    // direction, a death cry, then removal.
+    void standardDeath();
+    // One of the four death cries.
+    static void playManDieSnd();
+    // One frame of a walking kind's fight: the soldier cannot walk through
+    // it; it goes on with its walk, or within `range` of the soldier faces
+    // him and attacks, or sets out for a point up to `range` from him on its
+    // own side. Nothing without a target.
+    void fightOnFoot(double range);
+    // A foot soldier's update after Enimy's: nothing while inactive; dead,
+    // the standard death; alive, fightOnFoot(range).
+    void footSoldierStep(double range);
+    // Starts an attack run that holds its last frame for `holdPasses` render
+    // passes; not while one runs or in the air. Answers whether it started.
+    bool startAttackRun(std::int32_t holdPasses);
+    // One render pass of a walking kind: the skin to its place, the flicker,
+    // then the frames of the first state that holds: in the air, walking, the
+    // attack run, idle. Answers the frame the attack run stepped onto, where
+    // the kind fires on its firing frames; 0 when it did not step.
+    std::uint32_t showWalker(const WalkerFrames& frames);
+    // One render pass of the attack run over [first, last]: steps to the last
+    // frame, holds it until behavCtr fires, then ends the run back on `first`.
+    // Answers the frame it stepped onto, 0 when it did not step.
+    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last);
+    // Radians from its centre to the soldier's.
+    double aimAtPlayer() const;
+    // x of a point `distance` pixels ahead of it, mirrored with its facing.
+    double ahead(double distance) const;
+    // Adds its attack to a projectile it has just fired.
+    template <class Shot>
+    void armShot(const std::shared_ptr<Shot>& shot) const {
+        if (shot) shot->at += at;
+    }
+
+private:
+    // Whether a solid rectangle holds the point.
+    bool solidAt(double px, double py) const;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
+#include "runtime/core/Random.h"
 
 namespace game {
 
@@ -13,16 +15,60 @@ void BaseBoss::enimyInit(const WorldList<Player>* players, const rt::XmlNode& re
     objm->setCntBoss(self());
 }
 
-void BaseBoss::aiAction() {}
+void BaseBoss::hurt(double damage, std::int32_t type, std::int32_t direction) {
+    if (die || ignoresHits()) return;
+    Enimy::hurt(damage, type, direction);
+    if (!die) return;
+    step = 0;
+    onKilled();
+}
 
-void BaseBoss::changeAction() {}
+// The level ends with the boss gone; only the bar's hold on it goes.
+void BaseBoss::distory() {
+    if (objm && objm->cntBoss.get() == this) objm->cntBoss = nullptr;
+}
 
-void BaseBoss::waitAction() {}
+void BaseBoss::aiAction() {
+    if (p && activateAction) activateAction();
+}
+
+void BaseBoss::changeAction() {
+    const auto count = static_cast<std::int32_t>(actionFunc.size());
+    if (count == 0) return;
+    std::int32_t drawn = 0;
+    if (count > 1) {
+        do {
+            drawn = static_cast<std::int32_t>(rt::mathRandom() * count);
+        } while (drawn == cntAct);
+    }
+    cntAct = drawn;
+    actionFunc[static_cast<std::size_t>(drawn)]();
+}
+
+void BaseBoss::waitAction() {
+    if (aiCtr.countToTime()) changeAction();
+}
 
 void BaseBoss::waitFor(std::int32_t frames) {
     aiCtr.ct = 0;
     aiCtr.tt = frames;
     activateAction = [this] { waitAction(); };
+}
+
+void BaseBoss::walkIn(double entranceX) {
+    move(-1);
+    if (x < entranceX) step = 1;
+}
+
+void BaseBoss::walkOff(double exitX) {
+    move(1);
+    if (x <= exitX) return;
+    DataManager::gameWin = true;
+    objm->distoryObj(*this);
+}
+
+void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
+    if (_img->playAndStopAt(first, last)) step = 1;
 }
 
 }  // namespace game

@@ -11,12 +11,35 @@
 
 namespace game {
 
-// What the five bosses share: the phases (`die` and `step`: entrance, fight,
-// death clip, walk-off or finale), one action at a time drawn at random from
-// `actionFunc` and never the one just ended, each a starter that stores its
-// per-frame step in `activateAction`, and the boss bar armed by their set-up.
-// A boss's constructor sizes atRect, fills actionFunc with its starters in
-// its own order and calls wait(), so `cntAct` 0 is the action running.
+// What the five bosses share.
+//
+// Phases, by `die` and `step`: alive 0 the entrance, alive 1 the fight; dead 0
+// the death clip, dead 1 what follows it (a walk-off, or a boss's own finale).
+// The constructor leaves step 0, the entrance sets 1, the killing hit sets 0
+// again and the render pass sets 1 when the death clip has ended
+// (playDeathClip).
+//
+// Actions: one runs at a time. Its starter (an entry of actionFunc) sets it up
+// and stores its per-frame step in activateAction; the step, or the render
+// pass at the end of a clip, ends it with changeAction, which draws another
+// entry, never the one in cntAct. A starter called directly leaves cntAct as
+// it is. The scheme's random draws come from the run's one seeded source.
+//
+// A boss:
+// - sizes atRect, fills actionFunc with its starters, entry 0 its wait, and
+//   calls wait() in its constructor (so cntAct 0 is the action running);
+// - overrides loopAction (Enimy::loopAction first; alive: aiAction; dead in
+//   step 1: its walk-off, walkOff for a walker, or its finale) and aiAction
+//   (step 0: its entrance, walkIn for a walker; step 1: BaseBoss::aiAction);
+// - overrides changeAction when the end of an action must reset anything,
+//   and calls BaseBoss::changeAction last;
+// - overrides ignoresHits (its defence) and onKilled (flags, death sound);
+// - draws itself in render: translateSkin, saveEftShow, then its clips, the
+//   death clip through playDeathClip.
+// walkIn and walkOff push with move, so they settle at a steady pace only
+// under the world's friction: a flier damps its own speed.
+// It never leaves the boss bar: dead, the bar stays shown, empty, until the
+// level ends; once removed, the bar only lets go of it.
 class BaseBoss : public Enimy {
 public:
     // Alive: 0 entrance, 1 fight. Dead: 0 death clip, 1 what follows it.
@@ -39,14 +62,36 @@ public:
 
     // Also puts the boss on the boss bar.
     void enimyInit(const WorldList<Player>* players, const rt::XmlNode& record) override;
+    // Nothing once dead or while ignoresHits(); otherwise Enimy::hurt, and the
+    // hit that kills sets step 0 and calls onKilled, so the death starts once.
+    void hurt(double damage, std::int32_t type, std::int32_t direction) override;
+    // The boss bar lets go of it; the bar stays as it is.
+    void distory() override;
+    // One frame of the fight: the running action's step. Nothing until the
+    // boss has its target, so the actions may rely on `p`.
     virtual void aiAction();
+    // Draws an entry of actionFunc other than cntAct, keeps its index in
+    // cntAct and starts it. With a single entry, that one.
     virtual void changeAction();
     virtual void wait() = 0;
+    // Ends the wait when aiCtr fires.
     virtual void waitAction();
 
 protected:
+    // While true, hits change nothing.
+    virtual bool ignoresHits() const { return false; }
+    // After the killing hit: clear what the actions left running.
+    virtual void onKilled() {}
     // Starts the wait action: its step, and its timer from 0 to `frames`.
     void waitFor(std::int32_t frames);
+    // One frame of the entrance: walks left, and the fight starts once x is
+    // below `entranceX` (world x).
+    void walkIn(double entranceX);
+    // One frame of the walk-off: walks right, and once x is above `exitX`
+    // (world x) wins the level and leaves the world.
+    void walkOff(double exitX);
+    // One render pass of the death clip [first, last]; step 1 once it has ended.
+    void playDeathClip(std::uint32_t first, std::uint32_t last);
 };
 
 }  // namespace game

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures/ScopedClasses.h"
+#include "game/CastData.h"
+#include "game/ImgAsset.h"
+#include "game/inGame/inGameObjs/Effect.h"
+#include "game/inGame/inGameObjs/enimys/BigFootMan.h"
+#include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
+#include "game/inGame/inGameObjs/enimys/Footman.h"
+#include "game/inGame/inGameObjs/enimys/RocketMan.h"
+#include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
+
+// The enemies as the factory makes them, with frame sets as long as the
+// stand-in art's, in a world run by the object manager's own update pass.
+namespace {
+
+using game::CastData;
+using game::DataManager;
+
+// The frame counts of the stand-in art that the kinds drive.
+const std::pair<const char*, int> kImages[] = {
+    {"footmanImg", 51}, {"rocketManImg", 62}, {"bigFootMan", 141}, {"bossImg1", 153}, {"bossBltImg1", 3},
+    {"ebltImg1", 1},    {"ebltImg6", 1},      {"eftImg7", 2},      {"eftImg8", 2},    {"eftImg101", 2},
+    {"eftImg102", 2},   {"eftImg103", 2},     {"eftImg104", 2},    {"eftImg105", 2},  {"eftImg107", 2},
+};
+
+const char* const kCoinLabel = R"(
+  <symbol class="CoinEft"><frame><text name="cnum" x="0" y="0" width="20" height="12">0</text></frame></symbol>)";
+
+class FactoryEnemiesTest : public ::testing::Test {
+protected:
+    FactoryEnemiesTest() {
+        game::ImgAsset::Images images;
+        for (const auto& [key, frames] : kImages) images[key] = worldtest::framesOf(frames);
+        game::ImgAsset::ins().images = images;
+        rt::SoundLibrary::loadShipped();
+        rt::Random::instance().seed(21);
+        DataManager::lvNum = 1;
+        objm.init(world, nullptr, nullptr, nullptr);
+        objm.lvRect = rt::Rectangle(0, 0, 10000, 480);
+        // Ground at y 400 under the whole level.
+        objm._land.land1.emplace_back(5000, 424, 5000, 24);
+        soldier->baseInit(&objm);
+        soldier->setRect(400, 372, 12, 28);
+        objm._ps.push_back(soldier);
+    }
+    ~FactoryEnemiesTest() override {
+        game::ImgAsset::ins().images = savedImages_;
+        DataManager::gameWin = savedWin_;
+        DataManager::coinNum = savedCoins_;
+        DataManager::killNum = savedKills_;
+    }
+
+    // A layout marker at (x, 372), standing on the ground.
+    static rt::MovieClipPtr marker(double x) {
+        auto clip = std::make_shared<rt::MovieClip>();
+        clip->setX(x);
+        clip->setY(372);
+        return clip;
+    }
+
+    // `n` frames of the world: the manager's update, every object's render on every second frame.
+    void run(int n) {
+        for (int k = 0; k < n; ++k) {
+            objm.loopAction();
+            if (++frames_ % 2 != 0) continue;
+            const auto loopers = objm._loopers;
+            for (auto it = loopers.rbegin(); it != loopers.rend(); ++it) (*it)->render();
+        }
+    }
+
+    template <class T>
+    std::size_t countOf(const game::WorldList<game::BaseObject>& list) const {
+        std::size_t n = 0;
+        for (const auto& object : list) n += dynamic_cast<T*>(object.get()) != nullptr;
+        return n;
+    }
+
+    static double levelBonus() { return DataManager::lvNum * CastData::ins().other["lvAtAdd"].number(); }
+
+    worldtest::ScopedGameState state;
+    fixtures::ScopedClasses classes{kCoinLabel, {"CoinEft"}};
+    rt::MovieClipPtr world = std::make_shared<rt::MovieClip>();
+    game::ObjManager objm;
+    std::shared_ptr<enemytest::Soldier> soldier = std::make_shared<enemytest::Soldier>();
+
+private:
+    game::ImgAsset::Images savedImages_ = game::ImgAsset::ins().images;
+    bool savedWin_ = DataManager::gameWin;
+    int savedCoins_ = DataManager::coinNum;
+    int savedKills_ = DataManager::killNum;
+    int frames_ = 0;
+};
+
+TEST_F(FactoryEnemiesTest, AFootmanOnTheGroundShootsArmedBulletsAndDiesByFire) {
+    const std::shared_ptr<game::Enimy> footman = objm.createFootman(marker(600));
+    ASSERT_NE(footman, nullptr);
+    run(4);
+    ASSERT_TRUE(footman->attacking);
+    ASSERT_EQ(objm._enmblt.size(), 1u);
+    const auto bullet = std::dynamic_pointer_cast<game::SmallBlt>(objm._enmblt[0]);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->at, CastData::ins().eblt.data(0)["at"].number() + levelBonus() + footman->at);
+    EXPECT_LT(bullet->vx, 0);
+
+    DataManager::coinNum = 0;
+    DataManager::killNum = 0;
+    footman->hurt(1000, 3, -1);
+    footman->hurt(1000, 3, -1);
+    EXPECT_EQ(DataManager::coinNum, CastData::ins().enm.data(0)["coin"].toInt());
+    EXPECT_EQ(DataManager::killNum, 1);
+    run(1);
+    EXPECT_TRUE(objm._enms.empty());
+    EXPECT_EQ(countOf<game::Footman>(objm._rigis), 0u);
+    EXPECT_EQ(footman->skin->parent(), nullptr);
+}
+
+TEST_F(FactoryEnemiesTest, TheRocketTrooperLaunchesAnArmedRocketTheSoldierCanShoot) {
+    objm.createRocketMan(marker(650));
+    const auto trooper = objm._enms.back();
+    run(4);
+    ASSERT_EQ(objm._enms.size(), 2u);
+    const auto rocket = std::dynamic_pointer_cast<game::RocketBlt>(objm._enms.back());
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->at, CastData::ins().enm.data(3)["at"].number() + levelBonus() + trooper->at);
+}
+
+TEST_F(FactoryEnemiesTest, TheHeavySoldiersRocketRunLaunchesOneRocketThenItBlowsUp) {
+    const std::shared_ptr<game::BigFootMan> heavy = objm.createBitFootMan(marker(150));
+    ASSERT_NE(heavy, nullptr);
+    run(2);
+    ASSERT_TRUE(heavy->attacking);
+    heavy->atn = 2;
+    int frames = 0;
+    for (; frames < 100 && objm._enms.size() == 1; ++frames) run(1);
+    ASSERT_EQ(objm._enms.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<game::RocketBlt>(objm._enms.back()), nullptr);
+
+    heavy->hurt(1e6, 1, 1);
+    run(1);
+    EXPECT_EQ(countOf<game::BigFootMan>(objm._loopers), 0u);
+    EXPECT_EQ(countOf<game::Effect>(objm._loopers), 2u);
+}
+
+TEST_F(FactoryEnemiesTest, TheFirstBossEntersShootsAndBeatenWalksOffToWinTheLevel) {
+    objm.screenRect = rt::Rectangle(4200, 0, 800, 480);
+    soldier->x = 4300;
+    objm.createBoss1(4636, 300);
+    const auto boss = std::dynamic_pointer_cast<game::Boss1>(objm._enms.back());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->thp, CastData::ins().boss.data(0)["hp"].number());
+    EXPECT_EQ(objm.cntBoss, boss);
+
+    for (int k = 0; k < 400 && boss->step == 0; ++k) run(1);
+    ASSERT_EQ(boss->step, 1);
+    EXPECT_LT(boss->x, 4468);
+
+    boss->cntAct = 4;
+    boss->shootPlayer();
+    run(80);
+    ASSERT_EQ(countOf<game::Boss1Blt>(objm._loopers), 1u);
+
+    // Shot at until it is hit outside its defence.
+    for (int k = 0; k < 300 && !boss->die; ++k) {
+        boss->hurt(1e9, 1, 1);
+        run(1);
+    }
+    ASSERT_TRUE(boss->die);
+    int frames = 0;
+    for (; frames < 2000 && !DataManager::gameWin; ++frames) run(1);
+    EXPECT_TRUE(DataManager::gameWin);
+    EXPECT_GT(boss->x, 4667);
+    EXPECT_EQ(countOf<game::Boss1>(objm._loopers), 0u);
+    EXPECT_EQ(objm.cntBoss, nullptr);
+}
+
+}  // namespace
