@@ -85,7 +85,7 @@ TEST_F(GrenadeRocketTest, AGrenadeLeavingTheScreenGoesSilentlyButItsBlastStillRe
     EXPECT_EQ(target->hits[0].direction, 1);
 }
 
-TEST_F(GrenadeRocketTest, ARocketOffTheScreenWaitsUnmovedAndUndrawn) {
+TEST_F(GrenadeRocketTest, ARocketOffTheScreenWaitsUnmovedAndUndrawnUntilTheScreenReachesIt) {
     soldier(400, 300);
     auto waiting = rocket(2000, 100, false);
     step(5);
@@ -95,6 +95,11 @@ TEST_F(GrenadeRocketTest, ARocketOffTheScreenWaitsUnmovedAndUndrawn) {
     EXPECT_EQ(waiting->vx, 0);
     EXPECT_EQ(waiting->skin->rotation(), 0);
     EXPECT_FALSE(waiting->die);
+
+    objm.screenRect.x = 1500;
+    step();
+    EXPECT_TRUE(waiting->activated);
+    EXPECT_LT(waiting->x, 2000);
 }
 
 TEST_F(GrenadeRocketTest, AnAwakeRocketSteersAtTheSoldierEveryFrameAndBlowsUpOnHim) {
