@@ -82,7 +82,7 @@ using ObjectPtr = std::shared_ptr<BaseObject>;
 using Lists = std::set<std::string>;
 
 // Every image key the factory shows, each with a frame set of its own.
-const char* const kImageKeys[] = {
+const std::vector<std::string> kImageKeys = {
     "eftImg1",      "eftImg2",      "eftImg3",       "eftImg4",      "eftImg5",      "eftImg6",      "eftImg7",
     "eftImg8",      "eftImg9",      "eftImg101",     "eftImg102",    "eftImg103",    "eftImg104",    "eftImg105",
     "eftImg106",    "eftImg107",    "itemImg",       "nailImg",      "bltImg1",      "bltImg2",      "bltImg3",

@@ -15,6 +15,7 @@
 #include "game/inGame/inGameObjs/bullets/BaseBullet.h"
 #include "game/inGame/inGameObjs/bullets/GravBullet.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "game/tools/KeyState.h"
 #include "runtime/content/SoundLibrary.h"
 #include "runtime/media/Mixer.h"
@@ -25,7 +26,7 @@ namespace {
 
 using game::DataManager;
 
-const char* const kImageKeys[] = {
+const std::vector<std::string> kImageKeys{
     "bltImg1",   "bltImg2",   "ebltImg1",  "ebltImg6",  "footmanImg", "eftImg1",   "eftImg4",
     "eftImg6",   "eftImg7",   "eftImg101", "eftImg102", "eftImg103",  "eftImg104", "eftImg105",
     "eftImg106", "eftImg107",
@@ -140,6 +141,16 @@ TEST_F(ProjectileHitTest, TwoBulletsOnARocketShootItDownOnceWithOneBlastItsCoins
     EXPECT_EQ(soundsNamed("BoomSnd3"), 1);
     ASSERT_EQ(objm._bullets.size(), 2u);
     EXPECT_NE(objm._bullets[0]->explode, objm._bullets[1]->explode);
+}
+
+TEST_F(ProjectileHitTest, AnEnemyBulletHurtsTheSoldierAndEndsInAnImpact) {
+    step(30);
+    const double health = soldier->hp;
+    objm.createEblt1(soldier->x + 30, soldier->y, 3.141594);
+    step(5);
+    EXPECT_LT(soldier->hp, health);
+    EXPECT_TRUE(objm._enmblt.empty());
+    EXPECT_EQ(effectsOf(4), 1);
 }
 
 }  // namespace
