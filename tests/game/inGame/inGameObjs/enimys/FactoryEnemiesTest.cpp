@@ -105,15 +105,23 @@ protected:
         return DataManager::gameWin;
     }
 
+    using Shots = std::set<std::shared_ptr<game::EnmBlt>>;
+
+    // Adds the enemy projectiles of kind T now in the world.
+    template <class T>
+    void collect(Shots& shots) const {
+        for (const auto& shot : objm._enmblt) {
+            if (dynamic_cast<T*>(shot.get())) shots.insert(shot);
+        }
+    }
+
     // Every enemy projectile of kind T made while the world ran `n` frames.
     template <class T>
-    std::set<std::shared_ptr<game::EnmBlt>> shotsOver(int n) {
-        std::set<std::shared_ptr<game::EnmBlt>> shots;
+    Shots shotsOver(int n) {
+        Shots shots;
         for (int k = 0; k < n; ++k) {
             run(1);
-            for (const auto& shot : objm._enmblt) {
-                if (dynamic_cast<T*>(shot.get())) shots.insert(shot);
-            }
+            collect<T>(shots);
         }
         return shots;
     }
@@ -249,8 +257,10 @@ TEST_F(FactoryEnemiesTest, TheThirdBossFliesInFightsInsideTheLockedScreenAndBeat
     run(1);
     ASSERT_EQ(boss->step, 1);
     std::set<std::int32_t> actions;
+    Shots shots;
     for (int k = 0; k < 4000; ++k) {
         run(1);
+        collect<game::Boss1Blt>(shots);
         actions.insert(boss->cntAct);
         // A rush turns at the screen's edges, so it strays at most one step past them.
         if (!boss->rushing) continue;
@@ -260,7 +270,7 @@ TEST_F(FactoryEnemiesTest, TheThirdBossFliesInFightsInsideTheLockedScreenAndBeat
         ASSERT_LT(boss->bottom(), 1180 + 8);
     }
     EXPECT_EQ(actions.size(), 5u);
-    EXPECT_GT(countOf<game::Boss1Blt>(objm._loopers), 0u);
+    EXPECT_FALSE(shots.empty());
 
     ASSERT_TRUE(beatAndAwaitWin(*boss));
     EXPECT_GT(boss->x, 3900);
