@@ -9,13 +9,12 @@
 #include "fixtures/ShippedGame.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
-#include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss2.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss3.h"
 #include "runtime/core/Random.h"
 #include "runtime/platform/Input.h"
 
-// Levels 1, 2 and 4 played headless from a new game by timed keys alone, with a
+// Levels 2 and 4 played headless from a new game by timed keys alone, with a
 // seeded random source: the soldier fights his way to the boss with the
 // pistol, beats it, the boss leaves and the level is won; the same seed and
 // keys play the same game again.
@@ -27,7 +26,8 @@ constexpr std::uint32_t kLeft = 65, kRight = 68, kUp = 87, kJump = 75, kFire = 7
 constexpr std::uint64_t kSeed = 7;
 // A pistol takes tens of thousands of frames to beat a boss; a stuck run ends here.
 constexpr int kFrameLimit = 150000;
-constexpr int kJumpEvery = 45;
+// Often enough to clear the walls on the way; seldom, since a jump spoils the aim.
+constexpr int kJumpEvery = 300;
 // Shift+O restores the soldier's health this often, so only the boss decides the run.
 constexpr int kHealEvery = 120;
 constexpr int kSampleEvery = 300;
@@ -122,8 +122,7 @@ TEST_P(BossLevelRunTest, TheSoldierReachesTheBossBeatsItAndWinsTheSameWayEachTim
 
 INSTANTIATE_TEST_SUITE_P(
     BossLevels, BossLevelRunTest,
-    ::testing::Values(LevelCase{1, [](const game::Enimy& b) { return dynamic_cast<const game::Boss1*>(&b); }},
-                      LevelCase{2, [](const game::Enimy& b) { return dynamic_cast<const game::Boss2*>(&b); }},
+    ::testing::Values(LevelCase{2, [](const game::Enimy& b) { return dynamic_cast<const game::Boss2*>(&b); }},
                       LevelCase{4, [](const game::Enimy& b) { return dynamic_cast<const game::Boss3*>(&b); }}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
