@@ -165,6 +165,13 @@ protected:
         return n;
     }
 
+    // The death cries played so far, of the four.
+    static std::size_t deathCries() {
+        std::size_t n = 0;
+        for (const auto& entry : rt::Mixer::shared()->playLog()) n += entry.sound.rfind("ManDieSnd", 0) == 0;
+        return n;
+    }
+
     static bool listed(const game::WorldList<game::BaseObject>& list, const game::BaseObject* object) {
         for (const auto& element : list) {
             if (element.get() == object) return true;
