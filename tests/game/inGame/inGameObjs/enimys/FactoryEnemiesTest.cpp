@@ -13,8 +13,8 @@
 #include "game/inGame/inGameObjs/Effect.h"
 #include "game/inGame/inGameObjs/enimys/BigFootMan.h"
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
-#include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/EnmShield.h"
+#include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/RocketMan.h"
 #include "game/inGame/inGameObjs/enimys/ShieldMan.h"
 #include "game/inGame/inGameObjs/enimys/ShootMan.h"
@@ -39,7 +39,7 @@ const std::pair<const char*, int> kImages[] = {
     {"ebltImg1", 1},    {"ebltImg6", 1},      {"eftImg7", 2},      {"eftImg8", 2},    {"eftImg101", 2},
     {"eftImg102", 2},   {"eftImg103", 2},     {"eftImg104", 2},    {"eftImg105", 2},  {"eftImg107", 2},
     {"throwerImg", 45}, {"shootManImg", 41},  {"shieldManImg", 33}, {"shieldImg", 1},  {"smallRobotImg", 46},
-    {"ebltImg5", 1},    {"eftImg9", 2},
+    {"ebltImg5", 1},    {"eftImg9", 2},       {"eftImg4", 2},
 };
 
 const char* const kCoinLabel = R"(
