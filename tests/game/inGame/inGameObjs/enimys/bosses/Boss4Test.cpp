@@ -238,4 +238,27 @@ TEST_F(Boss4Test, BeatenItPlaysItsDeathOnceThenDriftsOffPastItsExitToWin) {
     EXPECT_EQ(b->hp, 100 - 1000);
 }
 
+TEST_F(Boss4Test, FromTheFactoryItEntersBurnsTheSoldierWithItsBeamAndBeatenWinsTheLevel) {
+    objm.createBoss4(5257, 181);
+    const auto b = std::dynamic_pointer_cast<Boss4>(objm._enms.back());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(objm.bosses, std::vector<std::shared_ptr<game::Enimy>>{b});
+    for (int k = 0; k < 200 && b->step == 0; ++k) run(1);
+    ASSERT_EQ(b->step, 1);
+    EXPECT_EQ(b->spd, CastData::ins().boss.data(3)["spd"].number());
+
+    soldier->y = 300;
+    b->cntAct = kAttack;
+    b->attack();
+    for (int k = 0; k < 80 && soldier->hits.empty(); ++k) run(1);
+    ASSERT_FALSE(soldier->hits.empty());
+    EXPECT_EQ(soldier->hits[0].type, 7);
+    EXPECT_EQ(soldier->hits[0].damage, shotAttack(7) + levelBonus() + b->at);
+
+    b->hurt(1e9, 1, 1);
+    for (int k = 0; k < 2000 && !DataManager::gameWin; ++k) run(1);
+    EXPECT_TRUE(DataManager::gameWin);
+    EXPECT_FALSE(listed(objm._loopers, b.get()));
+}
+
 }  // namespace

@@ -7,7 +7,8 @@
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 
 // The enemy test world for the fourth and fifth bosses: the manager's own
-// factory makes their projectiles and summons, from blank frame sets.
+// factory makes them, their projectiles and their summons, from blank frame
+// sets as long as the stand-in art's where the frame numbers matter.
 namespace bosstest {
 
 class LateBossTest : public enemytest::EnemyTest {
@@ -18,6 +19,8 @@ protected:
                                 "shieldManImg", "rocketManImg", "fireManImg"}) {
             images[key] = worldtest::framesOf(4);
         }
+        images["bossImg4"] = worldtest::framesOf(133);
+        images["bossImg5"] = worldtest::framesOf(157);
         game::ImgAsset::ins().images = images;
     }
     ~LateBossTest() override { game::ImgAsset::ins().images = savedImages_; }
