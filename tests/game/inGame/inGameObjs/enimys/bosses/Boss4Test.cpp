@@ -44,6 +44,23 @@ protected:
         return made;
     }
 
+    // The render passes of a clip until it ends the action, and the pass
+    // that made a projectile of kind Shot (0 for none).
+    struct ClipRun {
+        int passes = 0;
+        int firedOn = 0;
+    };
+    template <class Shot>
+    ClipRun playClip(Boss4& b, const bool& running) {
+        ClipRun clip;
+        for (; clip.passes < 60 && running; ++clip.passes) {
+            const std::size_t before = madeOf<Shot>().size();
+            b.render();
+            if (madeOf<Shot>().size() > before) clip.firedOn = clip.passes + 1;
+        }
+        return clip;
+    }
+
     static double levelBonus() { return DataManager::lvNum * CastData::ins().other["lvAtAdd"].number(); }
     static double shotAttack(std::size_t record) { return CastData::ins().eblt.data(record)["at"].number(); }
 };
@@ -134,15 +151,9 @@ TEST_F(Boss4Test, TheBeamFiresOnItsTwentiethPassAtWhereTheSoldierStoodWhenTheAtt
     soldier->x = 4600;
     soldier->y = 100;
 
-    int firedOn = 0;
-    int passes = 0;
-    for (; passes < 60 && b->attacking; ++passes) {
-        const std::size_t before = madeOf<game::ElecLight>().size();
-        b->render();
-        if (madeOf<game::ElecLight>().size() > before) firedOn = passes + 1;
-    }
-    EXPECT_EQ(passes, 37);
-    EXPECT_EQ(firedOn, 20);
+    const ClipRun clip = playClip<game::ElecLight>(*b, b->attacking);
+    EXPECT_EQ(clip.passes, 37);
+    EXPECT_EQ(clip.firedOn, 20);
     EXPECT_NE(b->cntAct, kAttack);
     const auto beams = madeOf<game::ElecLight>();
     ASSERT_EQ(beams.size(), 1u);
@@ -159,15 +170,9 @@ TEST_F(Boss4Test, TheFireBallLeavesOnTheSecondPassOfTheShot) {
     b->skin->setScaleX(1);
     b->cntAct = kShoot;
     b->shoot();
-    int firedOn = 0;
-    int passes = 0;
-    for (; passes < 60 && b->shooting; ++passes) {
-        const std::size_t before = madeOf<game::GhostFire>().size();
-        b->render();
-        if (madeOf<game::GhostFire>().size() > before) firedOn = passes + 1;
-    }
-    EXPECT_EQ(passes, 18);
-    EXPECT_EQ(firedOn, 2);
+    const ClipRun clip = playClip<game::GhostFire>(*b, b->shooting);
+    EXPECT_EQ(clip.passes, 18);
+    EXPECT_EQ(clip.firedOn, 2);
     EXPECT_NE(b->cntAct, kShoot);
     const auto fires = madeOf<game::GhostFire>();
     ASSERT_EQ(fires.size(), 1u);
