@@ -41,9 +41,8 @@ void ElecLight::resetBullet(double px, double py, double angle) {
 }
 
 void ElecLight::checkPlayer() {
-    if (!ps || ps->empty()) return;
-    const std::shared_ptr<Player> soldier = ps->front();
-    if (bd.hitTestPoint(soldier->x, soldier->y)) soldier->hurt(at, id, 1);
+    const std::shared_ptr<Player> target = soldier();
+    if (target && bd.hitTestPoint(target->x, target->y)) target->hurt(at, id, 1);
 }
 
 }  // namespace game

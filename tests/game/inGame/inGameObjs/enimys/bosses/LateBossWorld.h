@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/ScopedImages.h"
 #include "game/ImgAsset.h"
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 
@@ -14,16 +15,10 @@ namespace bosstest {
 class LateBossTest : public enemytest::EnemyTest {
 protected:
     LateBossTest() {
-        game::ImgAsset::Images images;
-        for (const char* key : {"ebltImg2", "ebltImg5", "ebltImg7", "ebltImg8", "bossBltImg2", "footmanImg",
-                                "shieldManImg", "rocketManImg", "fireManImg"}) {
-            images[key] = worldtest::framesOf(4);
-        }
-        images["bossImg4"] = worldtest::framesOf(133);
-        images["bossImg5"] = worldtest::framesOf(157);
-        game::ImgAsset::ins().images = images;
+        game::ImgAsset::Images& all = game::ImgAsset::ins().images;
+        all["bossImg4"] = worldtest::framesOf(133);
+        all["bossImg5"] = worldtest::framesOf(157);
     }
-    ~LateBossTest() override { game::ImgAsset::ins().images = savedImages_; }
 
     // The objects of kind T in the update list, oldest first.
     template <class T>
@@ -35,8 +30,9 @@ protected:
         return found;
     }
 
-private:
-    game::ImgAsset::Images savedImages_ = game::ImgAsset::ins().images;
+    fixtures::ScopedImages images{{"ebltImg2", "ebltImg5", "ebltImg7", "ebltImg8", "bossBltImg2", "footmanImg",
+                                   "shieldManImg", "rocketManImg", "fireManImg"},
+                                  4};
 };
 
 }  // namespace bosstest

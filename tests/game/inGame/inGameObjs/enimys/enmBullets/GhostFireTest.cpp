@@ -71,14 +71,34 @@ TEST_F(GhostFireTest, ItFliesThroughTerrainAndComesBackOnScreenAfterLeavingIt) {
     EXPECT_TRUE(cameBack);
 }
 
-TEST_F(GhostFireTest, ItBurnsOutOnItsSixHundredthFrameWithoutSteeringAndGoesOnTheNext) {
+TEST_F(GhostFireTest, TouchingTheSoldierItHurtsHimOnceAndGoesWithoutABlast) {
+    soldier->x = 430;
+    soldier->y = 300;
+    auto f = fire(400, 300);
+    run(1);
+    ASSERT_EQ(soldier->hits.size(), 1u);
+    EXPECT_EQ(soldier->hits[0].damage, f->at);
+    EXPECT_EQ(soldier->hits[0].type, 6);
+    EXPECT_EQ(soldier->hits[0].direction, -1);
+    EXPECT_TRUE(f->die);
+    run(1);
+    EXPECT_EQ(soldier->hits.size(), 1u);
+    EXPECT_FALSE(listed(objm._loopers, f.get()));
+    EXPECT_TRUE(objm.effects.empty());
+}
+
+// On that frame it neither tests the soldier nor steers.
+TEST_F(GhostFireTest, ItBurnsOutOnItsSixHundredthFrameAndGoesOnTheNext) {
     auto f = fire(400, 300);
     run(599);
     ASSERT_FALSE(f->die);
+    soldier->x = f->x;
+    soldier->y = f->y;
     const double vx = f->vx;
     const double vy = f->vy;
     f->loopAction();
     EXPECT_TRUE(f->die);
+    EXPECT_TRUE(soldier->hits.empty());
     EXPECT_EQ(f->vx, vx);
     EXPECT_EQ(f->vy, vy);
     run(1);
