@@ -62,6 +62,10 @@ public:
 
     static constexpr double kShotAttack = 10;
 
+    // Grenades, mortar shells and flames made by the real factory, into the
+    // world's lists, for tests that follow them after they are made.
+    bool factoryLobs = false;
+
     int coins = 0;
     int kills = 0;
     std::vector<CoinLabel> labels;
@@ -87,12 +91,15 @@ public:
         return record(bossBlts, std::make_shared<game::Boss1Blt>(), x, y, angle);
     }
     std::shared_ptr<game::EnmGrenade> createEnmGre(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmGre(x, y, angle);
         return record(grenades, std::make_shared<game::EnmGrenade>(), x, y, angle);
     }
     std::shared_ptr<game::MortarBlt> createMortarBlt(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createMortarBlt(x, y, angle);
         return record(shells, std::make_shared<game::MortarBlt>(), x, y, angle);
     }
     std::shared_ptr<game::FireBlt> createEnmFire(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmFire(x, y, angle);
         return record(flames, std::make_shared<game::FireBlt>(), x, y, angle);
     }
 

@@ -18,6 +18,7 @@ protected:
         game::ImgAsset::Images& all = game::ImgAsset::ins().images;
         all["bossImg4"] = worldtest::framesOf(133);
         all["bossImg5"] = worldtest::framesOf(157);
+        objm.factoryLobs = true;
     }
 
     // The objects of kind T in the update list, oldest first.
