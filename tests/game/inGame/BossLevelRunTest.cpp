@@ -16,16 +16,16 @@
 
 // Levels 2 and 4 played headless from a new game by timed keys alone, with a
 // seeded random source: the soldier fights his way to the boss with the
-// pistol, beats it, the boss leaves and the level is won; the same seed and
-// keys play the same game again.
+// pistol, tapping its trigger, beats the boss, which leaves, and the level is
+// won; the same seed and keys play the same game again.
 namespace {
 
 using game::DataManager;
 
 constexpr std::uint32_t kLeft = 65, kRight = 68, kUp = 87, kJump = 75, kFire = 74, kCheat = 79;
 constexpr std::uint64_t kSeed = 7;
-// A pistol takes tens of thousands of frames to beat a boss; a stuck run ends here.
-constexpr int kFrameLimit = 150000;
+// Each level is won within 15000 frames; a stuck run ends here.
+constexpr int kFrameLimit = 60000;
 // Often enough to clear the walls on the way; seldom, since a jump spoils the aim.
 constexpr int kJumpEvery = 300;
 // Shift+O restores the soldier's health this often, so only the boss decides the run.
@@ -86,6 +86,8 @@ protected:
         key(runtime, kUp, keys.up);
         key(runtime, kJump, frame % kJumpEvery == 0);
         key(runtime, kCheat, frame % kHealEvery == 0, true);
+        // A released trigger lets the next shot go at once.
+        key(runtime, kFire, frame % 2 == 0);
     }
 
     Playthrough play() const {
@@ -94,7 +96,6 @@ protected:
         if (!game.reachTitle()) return run;
         rt::Random::instance().seed(kSeed);
         game::BaseLevel& level = game.startLevel(GetParam().level);
-        key(game.runtime, kFire, true);
         for (int frame = 0; frame < kFrameLimit && run.wonFrame < 0; ++frame) {
             script(game.runtime, frame);
             game.runtime.tick();
