@@ -40,6 +40,17 @@ constexpr std::int32_t kFireEft = 103;
 constexpr std::int32_t kBurnEft = 104;
 constexpr std::int32_t kBlownEft = 107;
 
+// A wreck's blow-up: a small blast (effect 6 or 7, at half size) every tenth
+// frame, each with a small shake, after the large blast of its first frame.
+constexpr std::int32_t kBlastEvery = 10;
+constexpr int kSmallBlastEft = 6;
+constexpr int kSmallBlastKinds = 2;
+constexpr double kSmallBlastScale = 0.5;
+constexpr double kBlastShake = 3;
+constexpr int kLargeBlastEft = 8;
+// The angle the game has always used for "left".
+constexpr double kLeftAngle = 3.141594;
+
 }  // namespace
 
 void Enimy::loopAction() {
@@ -49,9 +60,7 @@ void Enimy::loopAction() {
 }
 
 void Enimy::checkActivate() {
-    if (activated) return;
-    const rt::Rectangle& screen = objm->screenRect;
-    activated = x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
+    if (!activated) activated = onScreen();
 }
 
 void Enimy::hurt(double damage, std::int32_t type, std::int32_t direction) {
@@ -279,17 +288,43 @@ std::uint32_t Enimy::showWalker(const WalkerFrames& frames) {
 }
 
 std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last) {
+    return stepAttackRun(first, last, behavCtr);
+}
+
+std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last, Counter& hold) {
     if (!_img->playAndStopAt(first, last)) return _img->currentFrame();
-    if (behavCtr.countToTime()) {
+    if (hold.countToTime()) {
         attacking = false;
         _img->gotoAndStop(first);
     }
     return 0;
 }
 
+bool Enimy::onScreen() const {
+    const rt::Rectangle& screen = objm->screenRect;
+    return x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
+}
+
+Enimy::BlowUp Enimy::blowUpStep(Counter& timer, bool shake) {
+    if (timer.countToTime()) return BlowUp::kEnded;
+    if (timer.ct % kBlastEvery == 0) {
+        const int eft = kSmallBlastEft + static_cast<int>(rt::mathRandom() * kSmallBlastKinds);
+        const double px = x - hw + rt::mathRandom() * hw * 2;
+        const double py = y - hh + rt::mathRandom() * hh * 2;
+        objm->createEft(eft, px, py, 0, 1, kSmallBlastScale, kSmallBlastScale);
+        if (shake) objm->smaleShakeScreen(kBlastShake);
+        return BlowUp::kGoingOn;
+    }
+    if (timer.ct != 1) return BlowUp::kGoingOn;
+    objm->createEft(kLargeBlastEft, x, y, 0, 1, 1, 1);
+    return BlowUp::kStarted;
+}
+
 double Enimy::aimAtPlayer() const { return std::atan2(p->y - y, p->x - x); }
 
 double Enimy::ahead(double distance) const { return x + distance * skin->scaleX(); }
+
+double Enimy::facingAngle() const { return skin->scaleX() == 1 ? 0 : kLeftAngle; }
 
 bool Enimy::solidAt(double px, double py) const {
     if (!landmng) return false;

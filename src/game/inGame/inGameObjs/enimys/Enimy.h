@@ -128,17 +128,32 @@ protected:
     // frame, holds it until behavCtr fires, then ends the run back on `first`.
     // Answers the frame it stepped onto, 0 when it did not step.
     std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last);
+    // The same, holding the last frame until `hold` fires.
+    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last, Counter& hold);
     // Radians from its centre to the soldier's.
     double aimAtPlayer() const;
     // x of a point `distance` pixels ahead of it, mirrored with its facing.
     double ahead(double distance) const;
+    // Radians straight ahead: right only while its skin's scaleX is exactly
+    // 1, so a mirrored or rescaled skin shoots left.
+    double facingAngle() const;
+    // Whether its box overlaps the screen shown now (strict on every edge).
+    bool onScreen() const;
+
+    // What one frame of a wreck's blow-up did.
+    enum class BlowUp { kGoingOn, kStarted, kEnded };
+    // One frame of a wreck blowing up, timed by `timer`: the large blast at
+    // the centre on its first frame, a small one at a random point of the box
+    // on every tenth (with a small screen shake when `shake`); answers kEnded
+    // on the frame the timer fires.
+    BlowUp blowUpStep(Counter& timer, bool shake);
+
     // Adds its attack to a projectile it has just fired.
     template <class Shot>
     void armShot(const std::shared_ptr<Shot>& shot) const {
         if (shot) shot->at += at;
     }
 
-private:
     // Whether a solid rectangle holds the point.
     bool solidAt(double px, double py) const;
 };
