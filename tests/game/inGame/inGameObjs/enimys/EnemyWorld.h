@@ -10,8 +10,11 @@
 #include "fixtures/WorldFixture.h"
 #include "game/display/TextureMovie.h"
 #include "game/inGame/inGameObjs/Player.h"
+#include "game/inGame/inGameObjs/enimys/AirBomb.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "runtime/content/SoundLibrary.h"
@@ -56,6 +59,17 @@ public:
         double y;
         int amount;
     };
+    // A foot soldier put down where the marker stood when it was asked for.
+    struct Spawn {
+        double x;
+        double y;
+        std::shared_ptr<game::Enimy> made;
+    };
+    struct Item {
+        int id;
+        double x;
+        double y;
+    };
 
     static constexpr double kShotAttack = 10;
 
@@ -66,6 +80,12 @@ public:
     std::vector<Shot<game::SmallBlt>> smallBlts;
     std::vector<Shot<game::Enimy>> rockets;
     std::vector<Shot<game::EnmBlt>> bossBlts;
+    std::vector<Shot<game::EnmShell>> shells;
+    std::vector<Shot<game::Enimy>> bombs;
+    std::vector<Spawn> footmen;
+    std::vector<Item> items;
+    int bossCancels = 0;
+    int unlocks = 0;
 
     void addCoin(int n) override { coins += n; }
     void addKill(int n) override { kills += n; }
@@ -79,6 +99,29 @@ public:
     }
     std::shared_ptr<game::EnmBlt> createBoss1Blt(double x, double y, double angle) override {
         return record(bossBlts, std::make_shared<game::Boss1Blt>(), x, y, angle);
+    }
+    std::shared_ptr<game::EnmShell> createEnmShell(double x, double y, double angle) override {
+        return record(shells, std::make_shared<game::EnmShell>(), x, y, angle);
+    }
+    std::shared_ptr<game::Enimy> createAirBomb(double x, double y, double angle) override {
+        return record(bombs, std::make_shared<game::AirBomb>(), x, y, angle);
+    }
+    // A bare foot soldier with the manager and his box, in no list.
+    std::shared_ptr<game::Enimy> createFootman(const rt::MovieClipPtr& marker) override {
+        auto man = std::make_shared<game::Footman>();
+        man->baseInit(this);
+        man->setRect(marker->x(), marker->y(), 12, 28);
+        footmen.push_back({marker->x(), marker->y(), man});
+        return man;
+    }
+    void createItem(int id, double x, double y) override { items.push_back({id, x, y}); }
+    void cancleBoss() override {
+        ++bossCancels;
+        ObjManager::cancleBoss();
+    }
+    void unlockScreen() override {
+        ++unlocks;
+        ObjManager::unlockScreen();
     }
 
 private:
