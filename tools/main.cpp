@@ -6,7 +6,9 @@
 
 #include "ContentGenerator.h"
 #include "image/ImageGenerator.h"
+#include "runtime/platform/ContentPaths.h"
 #include "sound/SoundGenerator.h"
+#include "tiles/TileGenerator.h"
 
 // velk_contentgen OUTPUT_DIR: writes the generated content below OUTPUT_DIR.
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<contentgen::ContentGenerator>> generators;
     generators.push_back(std::make_unique<contentgen::SoundGenerator>());
     generators.push_back(std::make_unique<contentgen::ImageGenerator>());
+    generators.push_back(
+        std::make_unique<contentgen::TileGenerator>(std::filesystem::path(rt::ContentPaths::contentDir()) / "library"));
 
     for (const auto& generator : generators) {
         try {

@@ -148,12 +148,12 @@ TEST_F(GameManagerTest, ALevelIsMadeByNumberStartedThenAnInterstitialIsPrepared)
 }
 
 TEST_F(GameManagerTest, AMissingLevelOrNoLevelToDestroyIsReportedAndIgnored) {
-    game::DataManager::lvNum = 4;
+    game::DataManager::lvNum = 10;
     GameManager::createLevel();
     GameManager::distoryLevel();
     EXPECT_EQ(GameManager::level, nullptr);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(traced, (std::vector<std::string>{"GameManager: no level class inGame.Level4",
+    EXPECT_EQ(traced, (std::vector<std::string>{"GameManager: no level class inGame.Level10",
                                                 "GameManager: no level to destroy"}));
 }
 

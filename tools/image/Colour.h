@@ -22,6 +22,7 @@ public:
     // The opacity times `factor`.
     Colour fade(double factor) const;
     bool invisible() const { return alpha() == 0; }
+    constexpr std::uint32_t value() const { return argb_; }
 
     // "#RRGGBB" when opaque, else "#AARRGGBB".
     std::string hex() const;

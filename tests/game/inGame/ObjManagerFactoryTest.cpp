@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fixtures/ScopedClasses.h"
+#include "fixtures/ScopedImages.h"
 #include "fixtures/WorldFixture.h"
 #include "game/CastData.h"
 #include "game/ImgAsset.h"
@@ -81,7 +82,7 @@ using ObjectPtr = std::shared_ptr<BaseObject>;
 using Lists = std::set<std::string>;
 
 // Every image key the factory shows, each with a frame set of its own.
-const char* const kImageKeys[] = {
+const std::vector<std::string> kImageKeys = {
     "eftImg1",      "eftImg2",      "eftImg3",       "eftImg4",      "eftImg5",      "eftImg6",      "eftImg7",
     "eftImg8",      "eftImg9",      "eftImg101",     "eftImg102",    "eftImg103",    "eftImg104",    "eftImg105",
     "eftImg106",    "eftImg107",    "itemImg",       "nailImg",      "bltImg1",      "bltImg2",      "bltImg3",
@@ -93,22 +94,6 @@ const char* const kImageKeys[] = {
 };
 // Enough for the highest item frame.
 constexpr int kFramesPerImage = 8;
-
-// The image registry holds exactly the keys above while it lives.
-class ScopedImages {
-public:
-    ScopedImages() {
-        game::ImgAsset::Images images;
-        for (const char* key : kImageKeys) images[key] = worldtest::framesOf(kFramesPerImage);
-        game::ImgAsset::ins().images = images;
-    }
-    ~ScopedImages() { game::ImgAsset::ins().images = saved_; }
-    ScopedImages(const ScopedImages&) = delete;
-    ScopedImages& operator=(const ScopedImages&) = delete;
-
-private:
-    game::ImgAsset::Images saved_ = game::ImgAsset::ins().images;
-};
 
 // The authored clips of the kinds that build their own skin, and a terrain
 // marker drawn 200 x 20 around its registration point.
@@ -204,7 +189,7 @@ protected:
 
     worldtest::ScopedGameState state;
     fixtures::ScopedClasses clips{kClips, kClipClasses};
-    ScopedImages images;
+    fixtures::ScopedImages images{kImageKeys, kFramesPerImage};
     rt::MovieClipPtr world = std::make_shared<rt::MovieClip>();
     BossBarLog objm;
 };

@@ -296,7 +296,9 @@ TEST_F(ObjManagerTest, TheSoldiersDeathLosesTheRunInTheSameFrame) {
     objm.loopAction();  // no soldier yet: nothing to test
     EXPECT_FALSE(DataManager::gameLose);
 
-    objm._ps.push_back(std::make_shared<game::Player>());
+    auto soldier = std::make_shared<game::Player>();
+    soldier->baseInit(&objm);
+    objm._ps.push_back(soldier);
     objm.loopAction();
     EXPECT_FALSE(DataManager::gameLose);
 

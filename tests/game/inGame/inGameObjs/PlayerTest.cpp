@@ -20,8 +20,9 @@ public:
     using Player::saveCtr;
 };
 
-// The soldier's clip with the parts the world core uses: the box `rect`, the
-// arm holding the gun (one frame per gun) with its muzzle, the throwing arm.
+// The soldier's clip with the parts every pose holds: the box `rect`, the
+// arm holding the gun (one frame per gun) with its muzzle, the throwing arm
+// and the head.
 const char* const kSoldierClip = R"(
   <symbol class="TestPlrRect"><frame><rect x="-10" y="-25" width="20" height="50" fill="#00FF00"/></frame></symbol>
   <symbol class="TestPlrHole"/>
@@ -30,16 +31,18 @@ const char* const kSoldierClip = R"(
   </symbol>
   <symbol class="TestPlrArm"><frame><place symbol="TestPlrGun" name="gun" x="-10"/></frame></symbol>
   <symbol class="TestPlrArm2"><frame/><frame/><frame/><frame/><frame/><frame/></symbol>
+  <symbol class="TestPlrHead"/>
   <symbol class="PlrImg">
     <frame>
       <place symbol="TestPlrRect" name="rect"/>
       <place symbol="TestPlrArm" name="arm" x="4" y="-6"/>
       <place symbol="TestPlrArm2" name="arm2"/>
+      <place symbol="TestPlrHead" name="head"/>
     </frame>
     <frame/>
   </symbol>)";
-const std::vector<std::string> kSoldierClasses{"TestPlrRect", "TestPlrHole", "TestPlrGun",
-                                               "TestPlrArm",  "TestPlrArm2", "PlrImg"};
+const std::vector<std::string> kSoldierClasses{"TestPlrRect", "TestPlrHole", "TestPlrGun", "TestPlrArm",
+                                               "TestPlrArm2", "TestPlrHead", "PlrImg"};
 
 class PlayerTest : public worldtest::WorldTest {
 protected:
@@ -84,6 +87,7 @@ TEST_F(PlayerTest, TheSkinIsAStillPlrImgWhoseRectSizesTheSoldierButNotThePredict
     EXPECT_EQ(soldier->ctn, world);
     EXPECT_EQ(soldier->skin->x(), 50);
     EXPECT_EQ(soldier->skin->y(), 300);
+    EXPECT_EQ(soldier->skin->scaleX(), -1) << "the art faces left; he starts facing right, the way he shoots";
     EXPECT_EQ(soldier->hw, 10);
     EXPECT_EQ(soldier->hh, 25);
     EXPECT_EQ(soldier->preRect.hw, 12);

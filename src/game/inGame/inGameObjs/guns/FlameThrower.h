@@ -13,6 +13,8 @@ public:
     Counter sndc{162, 161};
 
     FlameThrower();
+
+    void shootAction(const Shot& shot) override;
 };
 
 }  // namespace game

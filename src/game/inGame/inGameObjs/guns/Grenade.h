@@ -8,6 +8,8 @@ namespace game {
 class Grenade : public BaseGun {
 public:
     Grenade();
+
+    void shootAction(const Shot& shot) override;
 };
 
 }  // namespace game

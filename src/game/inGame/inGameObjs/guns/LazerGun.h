@@ -8,6 +8,8 @@ namespace game {
 class LazerGun : public BaseGun {
 public:
     LazerGun();
+
+    void shootAction(const Shot& shot) override;
 };
 
 }  // namespace game

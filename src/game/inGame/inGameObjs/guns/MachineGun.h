@@ -8,6 +8,8 @@ namespace game {
 class MachineGun : public BaseGun {
 public:
     MachineGun();
+
+    void shootAction(const Shot& shot) override;
 };
 
 }  // namespace game

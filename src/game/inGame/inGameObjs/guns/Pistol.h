@@ -8,6 +8,7 @@ namespace game {
 // its fire interval limits it. Its id comes from the table.
 class Pistol : public BaseGun {
 public:
+    void shootAction(const Shot& shot) override;
     bool useOneBlt() override;
 };
 

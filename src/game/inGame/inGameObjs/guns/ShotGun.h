@@ -9,6 +9,8 @@ class ShotGun : public BaseGun {
 public:
     ShotGun();
 
+    void shootAction(const Shot& shot) override;
+
     // The seven pellets around `angle` (radians).
     virtual void shoot(double x, double y, double angle);
 };

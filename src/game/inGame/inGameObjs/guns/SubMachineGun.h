@@ -8,6 +8,8 @@ namespace game {
 class SubMachineGun : public BaseGun {
 public:
     SubMachineGun();
+
+    void shootAction(const Shot& shot) override;
 };
 
 }  // namespace game
