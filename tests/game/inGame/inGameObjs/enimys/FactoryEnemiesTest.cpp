@@ -237,21 +237,24 @@ TEST_F(FactoryEnemiesTest, AnAircraftsBombFallsToTheGroundAndBlowsUpThere) {
     EXPECT_TRUE(objm.smaleShaking);
 }
 
-TEST_F(FactoryEnemiesTest, ASoldierWalkingIntoADrumStopsFlushAgainstIt) {
-    // A body of the world, as the factory makes him.
-    soldier->rigiInit(&objm._land);
-    objm._rigis.push_back(soldier);
-    objm._beBlocker.push_back(soldier);
-    objm._loopers.push_back(soldier);
+TEST_F(FactoryEnemiesTest, ABodyWalkingIntoADrumStopsFlushAgainstIt) {
+    // A body of the world pushed by blockers, as the soldier and the items are.
+    auto body = std::make_shared<game::BaseObject>();
+    body->baseInit(&objm);
+    body->setRect(400, 372, 12, 28);
+    body->rigiInit(&objm._land);
+    objm._rigis.push_back(body);
+    objm._beBlocker.push_back(body);
+    objm._loopers.push_back(body);
     objm.createDrum(marker(460));
-    double rightmost = soldier->x;
+    double rightmost = body->x;
     for (int frame = 0; frame < 60; ++frame) {
-        soldier->vx = 3;
+        body->vx = 3;
         run(1);
-        rightmost = std::max(rightmost, soldier->x);
+        rightmost = std::max(rightmost, body->x);
     }
     EXPECT_EQ(rightmost, 427);
-    EXPECT_EQ(soldier->x, 427);
+    EXPECT_EQ(body->x, 427);
 }
 
 TEST_F(FactoryEnemiesTest, AMirroredBunkerMarkerGivesABunkerThatShootsLeft) {
