@@ -40,8 +40,8 @@ constexpr std::int32_t kFireEft = 103;
 constexpr std::int32_t kBurnEft = 104;
 constexpr std::int32_t kBlownEft = 107;
 
-// A wreck's blow-up: a small blast (effect 6 or 7, at half size) every tenth
-// frame, each with a small shake, after the large blast of its first frame.
+// A wreck's blow-up: the large blast on its first frame, then a small one
+// (effect 6 or 7, at half size) every tenth frame, with a shake of this strength.
 constexpr std::int32_t kBlastEvery = 10;
 constexpr int kSmallBlastEft = 6;
 constexpr int kSmallBlastKinds = 2;
