@@ -7,4 +7,16 @@ Bullet1::Bullet1() {
     name = "blt1";
 }
 
+void Bullet1::loopAction() {
+    if (die) {
+        removeWithImpact();
+        return;
+    }
+    checkOutScreen();
+    checkLand();
+    checkEnimy();
+}
+
+void Bullet1::render() { translateSkin(); }
+
 }  // namespace game

@@ -8,6 +8,11 @@ namespace game {
 class Bullet1 : public BaseBullet {
 public:
     Bullet1();
+
+    // Tests the screen, then the terrain, then the enemies.
+    void loopAction() override;
+    // Moves the skin; it is never turned.
+    void render() override;
 };
 
 }  // namespace game

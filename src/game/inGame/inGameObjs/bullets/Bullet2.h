@@ -12,6 +12,10 @@ public:
 
     Bullet2();
 
+    // Tests the enemies, then the terrain, then the screen.
+    void loopAction() override;
+    // Moves the skin and turns it to rad.
+    void render() override;
     // Also keeps the angle and turns the skin to it.
     void resetBullet(double x, double y, double angle) override;
 };

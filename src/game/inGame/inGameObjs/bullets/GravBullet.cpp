@@ -14,6 +14,25 @@ GravBullet::GravBullet() { takeRecord(6); }
 
 void GravBullet::setImg(TextureArrayPtr frames, rt::SpritePtr container) {
     BaseBullet::setImg(std::move(frames), std::move(container));
+    halveSkin();
+}
+
+void GravBullet::loopAction() {
+    if (!die) vy += grav;
+    flyEnemiesFirst();
+}
+
+void GravBullet::render() {
+    translateSkin();
+    _img->loopPlay(1, _img->totalFrames());
+}
+
+void GravBullet::resetBullet(double px, double py, double angle) {
+    BaseBullet::resetBullet(px, py, angle);
+    halveSkin();
+}
+
+void GravBullet::halveSkin() {
     skin->setScaleX(kScale);
     skin->setScaleY(kScale);
 }

@@ -4,6 +4,10 @@ namespace game {
 
 RocketBullet::RocketBullet() { takeRecord(3); }
 
+void RocketBullet::loopAction() { flyEnemiesFirst(); }
+
+void RocketBullet::render() { translateSkin(); }
+
 void RocketBullet::resetBullet(double px, double py, double angle) {
     BaseBullet::resetBullet(px, py, angle);
     translateAngular();

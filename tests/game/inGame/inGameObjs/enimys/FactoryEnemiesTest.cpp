@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -173,8 +174,13 @@ TEST_F(FactoryEnemiesTest, TheFirstBossEntersShootsAndBeatenWalksOffToWinTheLeve
 
     boss->cntAct = 4;
     boss->shootPlayer();
-    run(80);
-    ASSERT_EQ(countOf<game::Boss1Blt>(objm._loopers), 1u);
+    // Counted once made: it leaves the screen, and the world, within the 80 frames.
+    std::size_t shots = 0;
+    for (int k = 0; k < 80 && shots == 0; ++k) {
+        run(1);
+        shots = countOf<game::Boss1Blt>(objm._loopers);
+    }
+    ASSERT_EQ(shots, 1u);
 
     // Shot at until it is hit outside its defence.
     for (int k = 0; k < 300 && !boss->die; ++k) {

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "game/geom/BaseRect.h"
+#include "game/inGame/inGameObjs/bullets/ThrownGrenade.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
-#include "game/utils/Counter.h"
 
 namespace game {
 
-// The enemies' grenade: it falls and bounces off terrain, explodes on the
-// soldier or when its fuse runs out, and on removal hurts him if his centre
-// lies in its blast box.
-class EnmGrenade : public EnmBlt {
+// The enemies' grenade: it falls and bounces off terrain like the soldier's,
+// explodes on the soldier or when its fuse runs out, and on removal always
+// hurts him if his centre lies in its blast box, so a direct hit hurts twice.
+class EnmGrenade : public ThrownGrenade<EnmBlt> {
 public:
-    // The fuse, in frames.
-    Counter lctr{180, 0};
-    // The blast box, half sizes from dmgWid of its record; moved to the grenade when used.
-    BaseRect dmgRec;
-
+    // The blast box's half sizes come from dmgWid of its record.
     EnmGrenade();
 
+    // Burns the fuse or tests the soldier, falls, bounces, tests the screen.
+    void loopAction() override;
     // The blast damage.
     virtual void hitAround();
 };

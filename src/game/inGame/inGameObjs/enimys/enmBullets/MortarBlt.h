@@ -8,6 +8,11 @@ namespace game {
 class MortarBlt : public EnmBlt {
 public:
     MortarBlt();
+
+    // Tests the soldier, falls, then tests the terrain and the screen.
+    void loopAction() override;
+    // Moves the skin and points it along its arc.
+    void render() override;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
+
+#include <cmath>
+
+#include "game/inGame/ObjManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kImpactEffect = 4;
+// The factor the skins have always been turned with: a little above 180 / pi.
+constexpr double kDegreesPerRadian = 57.29578;
+
+}  // namespace
+
+void SmallBlt::loopAction() {
+    if (die) {
+        if (explode) objm->createEft(kImpactEffect, x, y, std::atan2(vy, vx) * kDegreesPerRadian, 1, 1, 1);
+        objm->distoryObj(*this);
+        return;
+    }
+    checkLand();
+    checkOutScreen();
+    checkPlayer();
+}
+
+void SmallBlt::render() { translateSkin(); }
+
+}  // namespace game
