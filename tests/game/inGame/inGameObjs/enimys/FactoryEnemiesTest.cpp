@@ -38,7 +38,7 @@ const std::pair<const char*, int> kImages[] = {
     {"ebltImg1", 1},    {"ebltImg6", 1},      {"eftImg7", 2},      {"eftImg8", 2},    {"eftImg101", 2},
     {"eftImg102", 2},   {"eftImg103", 2},     {"eftImg104", 2},    {"eftImg105", 2},  {"eftImg107", 2},
     {"tankImg", 48},    {"airplaneImg", 4},   {"ebltImg4", 1},     {"ebltImg8", 1},   {"bunkerImg", 8},
-    {"drumImg", 10},    {"eftImg6", 2},       {"eftImg9", 2},
+    {"drumImg", 10},    {"eftImg4", 2},       {"eftImg6", 2},      {"eftImg9", 2},
 };
 
 const char* const kCoinLabel = R"(
