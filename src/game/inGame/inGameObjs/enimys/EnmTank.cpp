@@ -113,7 +113,7 @@ void EnmTank::render() {
     if (die) {
         _img->gotoAndStop(kWreckFrame);
     } else if (attacking) {
-        if (stepAttackRun(kFireFirst, kFireLast, actr) == kFiringFrame) fireShell();
+        if (stepAttackRun(kFireFirst, kFireLast, kFireFirst, actr) == kFiringFrame) fireShell();
     } else if (moving) {
         _img->loopPlay(kDriveFirst, kDriveLast);
     } else {

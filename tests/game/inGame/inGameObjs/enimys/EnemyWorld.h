@@ -14,7 +14,10 @@
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
 #include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/FireBlt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/MortarBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "runtime/content/SoundLibrary.h"
@@ -73,6 +76,11 @@ public:
 
     static constexpr double kShotAttack = 10;
 
+    // Grenades, mortar and tank shells, flames, bombs, foot soldiers and items
+    // made by the real factory, into the world's lists, for tests that follow
+    // them after they are made.
+    bool factoryLobs = false;
+
     int coins = 0;
     int kills = 0;
     std::vector<CoinLabel> labels;
@@ -80,7 +88,10 @@ public:
     std::vector<Shot<game::SmallBlt>> smallBlts;
     std::vector<Shot<game::Enimy>> rockets;
     std::vector<Shot<game::EnmBlt>> bossBlts;
-    std::vector<Shot<game::EnmShell>> shells;
+    std::vector<Shot<game::EnmGrenade>> grenades;
+    std::vector<Shot<game::MortarBlt>> shells;
+    std::vector<Shot<game::FireBlt>> flames;
+    std::vector<Shot<game::EnmShell>> tankShells;
     std::vector<Shot<game::Enimy>> bombs;
     std::vector<Spawn> footmen;
     std::vector<Item> items;
@@ -100,21 +111,39 @@ public:
     std::shared_ptr<game::EnmBlt> createBoss1Blt(double x, double y, double angle) override {
         return record(bossBlts, std::make_shared<game::Boss1Blt>(), x, y, angle);
     }
+    std::shared_ptr<game::EnmGrenade> createEnmGre(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmGre(x, y, angle);
+        return record(grenades, std::make_shared<game::EnmGrenade>(), x, y, angle);
+    }
+    std::shared_ptr<game::MortarBlt> createMortarBlt(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createMortarBlt(x, y, angle);
+        return record(shells, std::make_shared<game::MortarBlt>(), x, y, angle);
+    }
+    std::shared_ptr<game::FireBlt> createEnmFire(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmFire(x, y, angle);
+        return record(flames, std::make_shared<game::FireBlt>(), x, y, angle);
+    }
     std::shared_ptr<game::EnmShell> createEnmShell(double x, double y, double angle) override {
-        return record(shells, std::make_shared<game::EnmShell>(), x, y, angle);
+        if (factoryLobs) return ObjManager::createEnmShell(x, y, angle);
+        return record(tankShells, std::make_shared<game::EnmShell>(), x, y, angle);
     }
     std::shared_ptr<game::Enimy> createAirBomb(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createAirBomb(x, y, angle);
         return record(bombs, std::make_shared<game::AirBomb>(), x, y, angle);
     }
     // A bare foot soldier with the manager and his box, in no list.
     std::shared_ptr<game::Enimy> createFootman(const rt::MovieClipPtr& marker) override {
+        if (factoryLobs) return ObjManager::createFootman(marker);
         auto man = std::make_shared<game::Footman>();
         man->baseInit(this);
         man->setRect(marker->x(), marker->y(), 12, 28);
         footmen.push_back({marker->x(), marker->y(), man});
         return man;
     }
-    void createItem(int id, double x, double y) override { items.push_back({id, x, y}); }
+    void createItem(int id, double x, double y) override {
+        if (factoryLobs) return ObjManager::createItem(id, x, y);
+        items.push_back({id, x, y});
+    }
     void cancleBoss() override {
         ++bossCancels;
         ObjManager::cancleBoss();
@@ -190,6 +219,13 @@ protected:
     static std::size_t played(const std::string& sound) {
         std::size_t n = 0;
         for (const auto& entry : rt::Mixer::shared()->playLog()) n += entry.sound == sound;
+        return n;
+    }
+
+    // The death cries played so far, of the four.
+    static std::size_t deathCries() {
+        std::size_t n = 0;
+        for (const auto& entry : rt::Mixer::shared()->playLog()) n += entry.sound.rfind("ManDieSnd", 0) == 0;
         return n;
     }
 

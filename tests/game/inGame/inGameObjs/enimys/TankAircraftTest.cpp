@@ -139,7 +139,7 @@ TEST_F(TankAircraftTest, ATankShellsTheWayItLastDroveEvery136RenderPassesEvenWit
     };
     for (const Case& c : {Case{700, -1, 3.141594}, Case{100, 1, 0}}) {
         SCOPED_TRACE(c.startX);
-        objm.shells.clear();
+        objm.tankShells.clear();
         soldier->x = 400;
         auto tank = tankAt(c.startX);
         tank->x = 400 - c.facing * 200;
@@ -150,14 +150,14 @@ TEST_F(TankAircraftTest, ATankShellsTheWayItLastDroveEvery136RenderPassesEvenWit
 
         std::vector<int> firedOn;
         for (int pass = 1; pass <= 300; ++pass) {
-            const std::size_t before = objm.shells.size();
+            const std::size_t before = objm.tankShells.size();
             tank->loopAction();
             tank->render();
-            if (objm.shells.size() > before) firedOn.push_back(pass);
+            if (objm.tankShells.size() > before) firedOn.push_back(pass);
         }
         EXPECT_EQ(firedOn, (std::vector<int>{2, 138, 274}));
         EXPECT_EQ(played("FireShellSnd"), sounds + 3);
-        const auto& shell = objm.shells[0];
+        const auto& shell = objm.tankShells[0];
         EXPECT_EQ(shell.x, tank->x + c.facing * 88);
         EXPECT_EQ(shell.y, 274);
         EXPECT_EQ(shell.angle, c.angle);
