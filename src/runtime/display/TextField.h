@@ -9,6 +9,8 @@ namespace rt {
 
 // A box of text: text, colour, font size and alignment inside a box of
 // boxWidth x boxHeight at the origin. width/height write the box, not the scale.
+// An input field is edited by the keys it gets while it has the stage's focus
+// (the runtime calls typeKey); a dynamic one only by code.
 class TextField : public DisplayObject {
 public:
     enum class Align { Left, Center, Right };
@@ -28,6 +30,10 @@ public:
     void setSelectable(bool value) { selectable_ = value; }
     Type type() const { return type_; }
     void setType(Type value) { type_ = value; }
+    // A key pressed in the field: in an input field a printable character is
+    // appended and Backspace removes the last character; anything else, and
+    // every key in a dynamic field, leaves the text as it is.
+    void typeKey(std::uint32_t keyCode, std::uint32_t charCode);
 
     double boxWidth() const { return boxWidth_; }
     double boxHeight() const { return boxHeight_; }

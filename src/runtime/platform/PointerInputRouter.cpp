@@ -4,6 +4,7 @@
 
 #include "runtime/display/HitTest.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TouchEvent.h"
 
@@ -21,12 +22,18 @@ TouchEvent touchEvent(std::string_view type, int id, const DisplayObject& target
     return TouchEvent(type, id, local.x, local.y, at.x, at.y);
 }
 
+void focusIfInputField(Stage& stage, DisplayObject& target) {
+    auto* field = dynamic_cast<TextField*>(&target);
+    if (field && field->type() == TextField::Type::Input) stage.setFocus(field);
+}
+
 }  // namespace
 
 void PointerInputRouter::operator()(Stage& stage, const Input& in) {
     if (!in.isPointer()) return;
     Point at(in.stageX, in.stageY);
     DisplayObjectPtr target = HitTest::targetAt(stage, at);
+    if (isPrimaryPress(in)) focusIfInputField(stage, *target);
     switch (in.kind) {
         case Input::Kind::MouseDown: mouseDown(target, at); break;
         case Input::Kind::MouseUp: mouseUp(target, at); break;
@@ -78,6 +85,11 @@ void PointerInputRouter::touchEnd(int id, const DisplayObjectPtr& target, const 
     update(finger->second, nullptr, nullptr);
     fingers_.erase(finger);
     target->dispatchEvent(touchEvent(TouchEvent::TOUCH_END, id, *target, at));
+}
+
+// A device also treats its primary finger as the mouse.
+bool PointerInputRouter::isPrimaryPress(const Input& in) const {
+    return in.kind == Input::Kind::MouseDown || (in.kind == Input::Kind::TouchBegin && fingers_.empty());
 }
 
 void PointerInputRouter::update(Pointer& pointer, const DisplayObjectPtr& over, const DisplayObjectPtr& pressed) {

@@ -19,7 +19,10 @@ namespace rt {
 //          TOUCH_OUT on the old one, then TOUCH_OVER on the new one. Moves and
 //          ends of a finger that never began are dropped.
 // A SimpleButton shows Down while a pointer pressed on it is over it, Over
-// while any pointer is over it, Up otherwise.
+// while any pointer is over it, Up otherwise. A press of the mouse or of the
+// primary finger (the first down while no other is) on an input text field
+// gives that field the stage's focus before the press is dispatched; nothing
+// else moves the focus.
 class PointerInputRouter {
 public:
     void operator()(Stage& stage, const Input& input);
@@ -36,6 +39,7 @@ private:
     void touchBegin(int id, const DisplayObjectPtr& target, const Point& at);
     void touchMove(int id, const DisplayObjectPtr& target, const Point& at);
     void touchEnd(int id, const DisplayObjectPtr& target, const Point& at);
+    bool isPrimaryPress(const Input& input) const;
 
     // Moves a pointer and refreshes the buttons it leaves, enters or releases.
     void update(Pointer& pointer, const DisplayObjectPtr& over, const DisplayObjectPtr& pressed);

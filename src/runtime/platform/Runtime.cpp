@@ -6,6 +6,7 @@
 #include "PointerInputRouter.h"
 #include "runtime/display/FrameScripts.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 
 namespace rt {
@@ -84,6 +85,9 @@ void Runtime::deliverKey(const Input& in) {
     if (auto application = application_.lock())
         application->dispatchEvent(
             KeyboardEvent(type, in.keyCode, in.charCode, in.shiftKey, in.altKey, false, cancelable));
+    // The field edits itself last, so that every listener reads the text from before the key.
+    if (in.kind != Input::Kind::KeyDown) return;
+    if (auto* field = dynamic_cast<TextField*>(target.get())) field->typeKey(in.keyCode, in.charCode);
 }
 
 }  // namespace rt

@@ -70,6 +70,9 @@ private:
     using Arrival = std::variant<Input, std::function<void()>>;
 
     void deliver(const Input& input);
+    // A key goes to the stage's focus (the stage when the focus is unset or
+    // off the stage), bubbles, reaches the application, and then, when it is
+    // pressed, edits the focus if that is a text field.
     void deliverKey(const Input& input);
 
     std::shared_ptr<Stage> stage_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@ class Utf8 {
 public:
     // Code points of a UTF-8 string; a malformed sequence becomes U+FFFD.
     static std::u32string decode(std::string_view text);
+    // The bytes of one code point; a surrogate or a value past U+10FFFF becomes U+FFFD.
+    static std::string encode(char32_t codePoint);
+    // Where the last character begins; 0 for an empty text. A byte that ends
+    // no well-formed sequence is a character of its own.
+    static std::size_t lastCharacterStart(std::string_view text);
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@ namespace rt {
 // upper-case ASCII codes (65-90) and digits theirs (48-57).
 class Keyboard {
 public:
+    static constexpr std::uint32_t BACKSPACE = 8;
     static constexpr std::uint32_t ENTER = 13;
     static constexpr std::uint32_t SHIFT = 16;
     static constexpr std::uint32_t ESCAPE = 27;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 #include "ScreenFixture.h"
 #include "fixtures/ScopedClasses.h"
 #include "runtime/display/TextField.h"
+#include "runtime/system/Keyboard.h"
 
 namespace {
 
@@ -27,6 +30,15 @@ protected:
         key(80, true);
         find<rt::TextField>("tf")->setText(text);
         log.clear();
+    }
+    // Presses and releases the key of each character, typing it, in one tick.
+    void typeKeys(const std::string& text, bool shift = false) {
+        for (unsigned char c : text) {
+            const auto code = static_cast<std::uint32_t>(std::toupper(c));
+            runtime->inject(rt::Input::key(rt::Input::Kind::KeyDown, code, c, shift));
+            runtime->inject(rt::Input::key(rt::Input::Kind::KeyUp, code, c, shift));
+        }
+        runtime->tick();
     }
 };
 
@@ -123,6 +135,39 @@ TEST_F(GameSelectTest, TheDeveloperBarStartsAnyLevelByItsNumberAndIgnoresTheRest
         runtime->tick();
         if (GameManager::level) GameManager::distoryLevel();
     }
+}
+
+TEST_F(GameSelectTest, DigitsTypedIntoThePressedFieldOfTheDeveloperBarStartTheirLevel) {
+    DataManager::passNum = 1;
+    open();
+    key(80, true);
+    auto field = find<rt::TextField>("tf");
+    typeKeys("5");
+    EXPECT_EQ(field->text(), "") << "the stage has the keys until the field is pressed";
+
+    tap("tf");
+    EXPECT_EQ(runtime->stage()->focus(), field);
+    typeKeys("82");
+    EXPECT_EQ(field->text(), "82");
+    key(rt::Keyboard::BACKSPACE);
+    EXPECT_EQ(field->text(), "8");
+
+    log.clear();
+    tap("cheatBtn");
+    EXPECT_EQ(DataManager::lvNum, 8);
+    EXPECT_EQ(log, Lines{"transition to level"});
+    runtime->tick();
+    if (GameManager::level) GameManager::distoryLevel();
+}
+
+TEST_F(GameSelectTest, KeysTypedIntoTheFieldStillReachTheScreensShortcut) {
+    open();
+    key(80, true);
+    tap("tf");
+    auto bar = find("cheatBar");
+    typeKeys("P", true);
+    EXPECT_FALSE(bar->visible()) << "Shift+P reached the stage through the field";
+    EXPECT_EQ(find<rt::TextField>("tf")->text(), "P");
 }
 
 TEST_F(GameSelectTest, ShiftPShowsAndHidesTheDeveloperBar) {

@@ -7,6 +7,7 @@
 #include "fixtures/DisplayFixtures.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TouchEvent.h"
 #include "runtime/platform/Runtime.h"
@@ -118,6 +119,82 @@ TEST_F(PointerInputRouterTest, AnObjectRemovedUnderAFingerStillGetsItsOutAndALis
     });
     EXPECT_EQ(run({at(Input::Kind::TouchMove, 12, 10, 1)}),
               (std::vector<std::string>{"left's own out", "touchOver 1 screen 12 12", "touchMove 1 screen 12 12"}));
+}
+
+// Two fields side by side on the screen, right of the button: an input field
+// over x 400 to 500 and a dynamic one over x 600 to 700.
+class FocusTest : public PointerInputRouterTest {
+protected:
+    void SetUp() override {
+        PointerInputRouterTest::SetUp();
+        input = screen->addChild(field("input", rt::TextField::Type::Input, 400));
+        dynamic = screen->addChild(field("dynamic", rt::TextField::Type::Dynamic, 600));
+    }
+    static std::shared_ptr<rt::TextField> field(const char* name, rt::TextField::Type type, double x) {
+        auto field = std::make_shared<rt::TextField>();
+        field->setName(name);
+        field->setType(type);
+        field->setBoxSize(100, 30);
+        field->setX(x);
+        return field;
+    }
+    std::string focusName() const {
+        auto focus = runtime.stage()->focus();
+        return focus ? focus->name() : "(none)";
+    }
+
+    std::shared_ptr<rt::TextField> input, dynamic;
+};
+
+TEST_F(FocusTest, APressOfTheMouseOrOfThePrimaryFingerOnAnInputFieldFocusesIt) {
+    using Kind = Input::Kind;
+    struct Case {
+        const char* what;
+        std::vector<Input> presses;
+        const char* focus;
+    };
+    const std::vector<Case> cases = {
+        {"mouse on the input field", {at(Kind::MouseDown, 450, 10)}, "input"},
+        {"mouse on the dynamic field", {at(Kind::MouseDown, 650, 10)}, "(none)"},
+        {"mouse elsewhere", {at(Kind::MouseDown, 50, 10)}, "(none)"},
+        {"a move over the input field", {at(Kind::MouseMove, 450, 10)}, "(none)"},
+        {"first finger on the input field", {at(Kind::TouchBegin, 450, 10, 1)}, "input"},
+        {"second finger on the input field", {at(Kind::TouchBegin, 50, 10, 1), at(Kind::TouchBegin, 450, 10, 2)},
+         "(none)"},
+        {"a finger while another is still down after the first lifted",
+         {at(Kind::TouchBegin, 50, 10, 1), at(Kind::TouchBegin, 50, 10, 2), at(Kind::TouchEnd, 50, 10, 1),
+          at(Kind::TouchBegin, 450, 10, 3)},
+         "(none)"},
+        {"a finger sliding onto the input field", {at(Kind::TouchBegin, 50, 10, 1), at(Kind::TouchMove, 450, 10, 1)},
+         "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime.stage()->setFocus(nullptr);
+        for (const Input& in : c.presses) runtime.inject(in);
+        runtime.tick();
+        EXPECT_EQ(focusName(), c.focus);
+        run({at(Kind::MouseUp, 0, 0), at(Kind::TouchEnd, 0, 0, 1), at(Kind::TouchEnd, 0, 0, 2),
+             at(Kind::TouchEnd, 0, 0, 3)});
+    }
+}
+
+TEST_F(FocusTest, TheFieldHasTheFocusWhenItsPressIsDispatchedAndAPressElsewhereLeavesTheFocus) {
+    std::vector<std::string> seen;
+    screen->addEventListener(MouseEvent::MOUSE_DOWN, screen.get(), "focus",
+                             [&](MouseEvent&) { seen.push_back(focusName()); });
+    run({at(Input::Kind::MouseDown, 450, 10), at(Input::Kind::MouseUp, 450, 10)});
+    EXPECT_EQ(seen, std::vector<std::string>{"input"});
+    run({at(Input::Kind::MouseDown, 650, 10), at(Input::Kind::MouseUp, 650, 10), at(Input::Kind::MouseDown, 50, 10),
+         at(Input::Kind::MouseUp, 50, 10)});
+    EXPECT_EQ(focusName(), "input");
+
+    // A press handler that moves the focus has the last word.
+    screen->addEventListener(MouseEvent::MOUSE_DOWN, screen.get(), "move",
+                             [&](MouseEvent&) { runtime.stage()->setFocus(runtime.stage().get()); });
+    runtime.stage()->setName("stage");
+    run({at(Input::Kind::MouseDown, 450, 10)});
+    EXPECT_EQ(focusName(), "stage");
 }
 
 }  // namespace

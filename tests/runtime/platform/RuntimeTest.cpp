@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,9 +9,11 @@
 #include "fixtures/FixtureLibrary.h"
 #include "runtime/display/FrameScripts.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/platform/Runtime.h"
+#include "runtime/system/Keyboard.h"
 
 namespace {
 
@@ -163,6 +166,43 @@ TEST(RuntimeTest, KeysGoToTheFocusAndBubbleToTheStageThenToTheApplication) {
     runtime.inject(Input::key(Input::Kind::KeyDown, 4));
     runtime.tick();
     EXPECT_EQ(log, (std::vector<std::string>{"stage<stage cancelable", "app 4"}));
+}
+
+TEST(RuntimeTest, AKeyPressedInAFocusedTextFieldEditsItAfterEveryListenerHasSeenIt) {
+    Runtime runtime;
+    auto stage = runtime.stage();
+    auto field = stage->addChild(std::make_shared<rt::TextField>());
+    field->setType(rt::TextField::Type::Input);
+    auto application = std::make_shared<rt::EventDispatcher>();
+    runtime.setApplication(application);
+    std::vector<std::string> log;
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, stage.get(), "k", [&](KeyboardEvent& e) {
+        log.push_back("stage " + std::to_string(e.charCode()) + " " + field->text());
+    });
+    application->addEventListener(KeyboardEvent::KEY_DOWN, application.get(), "k",
+                                  [&](KeyboardEvent&) { log.push_back("app " + field->text()); });
+    auto press = [&](std::uint32_t keyCode, std::uint32_t charCode) {
+        runtime.inject(Input::key(Input::Kind::KeyDown, keyCode, charCode));
+        runtime.inject(Input::key(Input::Kind::KeyUp, keyCode, charCode));
+        runtime.tick();
+    };
+
+    stage->setFocus(field.get());
+    press('4', '4');
+    press('2', '2');
+    EXPECT_EQ(field->text(), "42") << "each key typed once, on its press";
+    EXPECT_EQ(log, (std::vector<std::string>{"stage 52 ", "app ", "stage 50 4", "app 4"}));
+    press(rt::Keyboard::BACKSPACE, '\b');
+    EXPECT_EQ(field->text(), "4");
+
+    field->setType(rt::TextField::Type::Dynamic);
+    press('5', '5');
+    EXPECT_EQ(field->text(), "4") << "a dynamic field is not typed into";
+
+    field->setType(rt::TextField::Type::Input);
+    stage->removeChild(field.get());
+    press('5', '5');
+    EXPECT_EQ(field->text(), "4") << "a field off the stage has lost the keys";
 }
 
 TEST(RuntimeTest, ActivationReachesEveryListenerAndPointersGoToTheRouter) {

@@ -18,6 +18,7 @@ std::uint32_t KeyCodeTable::keyCode(SDL_Keycode key) {
         case SDLK_SPACE: return Keyboard::SPACE;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Keyboard::ENTER;
+        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Keyboard::SHIFT;
         case SDLK_ESCAPE: return Keyboard::ESCAPE;
@@ -44,6 +45,7 @@ std::uint32_t KeyCodeTable::charCode(SDL_Keycode key, Uint16 modifiers) {
         case SDLK_SPACE: return ' ';
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return '\r';
+        case SDLK_BACKSPACE: return '\b';
         case SDLK_ESCAPE: return 0x1B;
         default: return 0;
     }

@@ -10,8 +10,8 @@
 namespace rt {
 
 // SDL keys in the platform's key codes: letters 65-90, digits 48-57, Space,
-// Enter, Shift, Escape, the arrows and the device's Back key. Other keys are
-// not seen by the game.
+// Enter, Backspace, Shift, Escape, the arrows and the device's Back key. Other
+// keys are not seen by the game.
 class KeyCodeTable {
 public:
     // 0 for a key without a code.

@@ -32,6 +32,8 @@ TEST(KeyCodeTableTest, MapsTheGamesKeysToPlatformCodesAndCharacters) {
         {SDLK_SPACE, KMOD_NONE, rt::Keyboard::SPACE, ' '},
         {SDLK_RETURN, KMOD_NONE, rt::Keyboard::ENTER, 13},
         {SDLK_KP_ENTER, KMOD_NONE, rt::Keyboard::ENTER, 13},
+        {SDLK_BACKSPACE, KMOD_NONE, rt::Keyboard::BACKSPACE, 8},
+        {SDLK_BACKSPACE, KMOD_LSHIFT, 8, 8},
         {SDLK_LSHIFT, KMOD_LSHIFT, rt::Keyboard::SHIFT, 0},
         {SDLK_RSHIFT, KMOD_NONE, rt::Keyboard::SHIFT, 0},
         {SDLK_ESCAPE, KMOD_NONE, rt::Keyboard::ESCAPE, 27},
