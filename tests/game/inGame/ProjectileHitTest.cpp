@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/inGame/inGameObjs/bullets/BaseBullet.h"
 #include "game/inGame/inGameObjs/bullets/GravBullet.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/FireMan.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "game/tools/KeyState.h"
 #include "runtime/content/SoundLibrary.h"
@@ -29,7 +31,7 @@ using game::DataManager;
 const std::vector<std::string> kImageKeys{
     "bltImg1",   "bltImg2",   "ebltImg1",  "ebltImg6",  "footmanImg", "eftImg1",   "eftImg4",
     "eftImg6",   "eftImg7",   "eftImg101", "eftImg102", "eftImg103",  "eftImg104", "eftImg105",
-    "eftImg106", "eftImg107",
+    "eftImg106", "eftImg107", "shieldManImg", "shieldImg", "fireManImg", "bltImg4",
 };
 
 class ProjectileHitTest : public ::testing::Test {
@@ -141,6 +143,49 @@ TEST_F(ProjectileHitTest, TwoBulletsOnARocketShootItDownOnceWithOneBlastItsCoins
     EXPECT_EQ(soundsNamed("BoomSnd3"), 1);
     ASSERT_EQ(objm._bullets.size(), 2u);
     EXPECT_NE(objm._bullets[0]->explode, objm._bullets[1]->explode);
+}
+
+// The shield is held just before the bearer's chest, so a shot from the
+// front meets its box first and ends there.
+TEST_F(ProjectileHitTest, AShotFromTheFrontStopsOnTheShieldOneFromBehindHitsTheBearer) {
+    objm.createShieldMan(markerAt(300, 250));
+    ASSERT_EQ(objm._enms.size(), 2u);
+    const std::shared_ptr<game::Enimy> shield = objm._enms[0];
+    const std::shared_ptr<game::Enimy> bearer = objm._enms[1];
+    step(2);
+    ASSERT_EQ(shield->x, bearer->x - 19);
+    const double shieldHealth = shield->hp;
+    const double bearerHealth = bearer->hp;
+
+    objm.createBullet1(shield->x - 30, shield->y, 0);
+    step(3);
+    EXPECT_LT(shield->hp, shieldHealth);
+    EXPECT_EQ(bearer->hp, bearerHealth);
+
+    objm.createBullet1(bearer->x + 40, bearer->y, 3.141594);
+    step(3);
+    EXPECT_LT(bearer->hp, bearerHealth);
+}
+
+TEST_F(ProjectileHitTest, FlamesPassAFlameTrooperByAShellBlowsItUpAtOnce) {
+    objm.createFireMan(markerAt(400, 250));
+    const std::shared_ptr<game::Enimy> trooper = objm._enms.back();
+    const auto footman = objm.createFootman(markerAt(420, 250));
+    step();
+    const double health = trooper->hp;
+    objm.createBullet3(trooper->x - 10, trooper->y, 0);
+    step(6);
+    EXPECT_EQ(trooper->hp, health);
+    EXPECT_FALSE(trooper->saving);
+    EXPECT_LT(footman->hp, footman->thp);
+
+    trooper->hp = 1;
+    footman->x = 900;
+    objm.createGrenadeBullet(trooper->x - 25, trooper->y, 0);
+    step(2);
+    ASSERT_TRUE(trooper->exploded);
+    EXPECT_EQ(std::count(objm._enms.begin(), objm._enms.end(), trooper), 0);
+    EXPECT_EQ(effectsOf(107), 1);
 }
 
 TEST_F(ProjectileHitTest, AnEnemyBulletHurtsTheSoldierAndEndsInAnImpact) {

@@ -30,8 +30,6 @@ constexpr double kProbeAhead = 40;
 constexpr double kGapDepth = 10;
 // A walk ends this close to its point, in x.
 constexpr double kArrivalDistance = 1;
-// The speed a body is bounced up with when one lands on the other.
-constexpr double kBounceSpeed = 4;
 
 // Effect ids of the standard death.
 constexpr std::int32_t kDeathEft = 101;
@@ -49,9 +47,7 @@ void Enimy::loopAction() {
 }
 
 void Enimy::checkActivate() {
-    if (activated) return;
-    const rt::Rectangle& screen = objm->screenRect;
-    activated = x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
+    if (!activated) activated = onScreen();
 }
 
 void Enimy::hurt(double damage, std::int32_t type, std::int32_t direction) {
@@ -233,6 +229,10 @@ void Enimy::playManDieSnd() {
 void Enimy::fightOnFoot(double range) {
     if (!p) return;
     blockEnimy();
+    pursue(range);
+}
+
+void Enimy::pursue(double range) {
     if (busy) {
         if (behavAction) behavAction();
         return;
@@ -271,20 +271,33 @@ std::uint32_t Enimy::showWalker(const WalkerFrames& frames) {
     } else if (moving) {
         _img->loopPlay(frames.walkFirst, frames.walkLast);
     } else if (attacking) {
-        return stepAttackRun(frames.runFirst, frames.runLast);
+        return stepAttackRun(frames.runFirst, frames.runLast, frames.runFirst);
     } else {
         _img->loopPlay(frames.idleFirst, frames.idleLast);
     }
     return 0;
 }
 
-std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last) {
+std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame) {
     if (!_img->playAndStopAt(first, last)) return _img->currentFrame();
     if (behavCtr.countToTime()) {
         attacking = false;
-        _img->gotoAndStop(first);
+        _img->gotoAndStop(restFrame);
     }
     return 0;
+}
+
+void Enimy::stepDeathRun(std::uint32_t first, std::uint32_t last) {
+    if (!_img->playAndStopAt(first, last) && _img->currentFrame() == first + 1) playManDieSnd();
+}
+
+void Enimy::leaveAtLastFrame() {
+    if (_img->currentFrame() == _img->totalFrames()) objm->distoryObj(*this);
+}
+
+bool Enimy::onScreen() const {
+    const rt::Rectangle& screen = objm->screenRect;
+    return x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
 }
 
 double Enimy::aimAtPlayer() const { return std::atan2(p->y - y, p->x - x); }

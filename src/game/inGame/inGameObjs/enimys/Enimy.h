@@ -87,6 +87,9 @@ public:
     void hurt(double damage, std::int32_t type, std::int32_t direction) override;
 
 protected:
+    // The speed a body is bounced up with when one lands on the other.
+    static constexpr double kBounceSpeed = 4;
+
     // The skin frames of a walking kind, by state.
     struct WalkerFrames {
         std::uint32_t jump;
@@ -109,10 +112,12 @@ protected:
     // One of the four death cries.
     static void playManDieSnd();
     // One frame of a walking kind's fight: the soldier cannot walk through
-    // it; it goes on with its walk, or within `range` of the soldier faces
-    // him and attacks, or sets out for a point up to `range` from him on its
-    // own side. Nothing without a target.
+    // it, then pursue(range). Nothing without a target.
     void fightOnFoot(double range);
+    // It goes on with its walk, or within `range` of the soldier faces him
+    // and attacks, or sets out for a point up to `range` from him on its own
+    // side. Needs the target.
+    void pursue(double range);
     // A foot soldier's update after Enimy's: nothing while inactive; dead,
     // the standard death; alive, fightOnFoot(range).
     void footSoldierStep(double range);
@@ -125,9 +130,17 @@ protected:
     // the kind fires on its firing frames; 0 when it did not step.
     std::uint32_t showWalker(const WalkerFrames& frames);
     // One render pass of the attack run over [first, last]: steps to the last
-    // frame, holds it until behavCtr fires, then ends the run back on `first`.
-    // Answers the frame it stepped onto, 0 when it did not step.
-    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last);
+    // frame, holds it until behavCtr fires, then ends the run back on
+    // `restFrame`. Answers the frame it stepped onto, 0 when it did not step.
+    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame);
+    // One render pass of a death animation over [first, last], held on last;
+    // the death cry comes on the pass that shows the frame after first.
+    void stepDeathRun(std::uint32_t first, std::uint32_t last);
+    // Removes it once its skin stands on its last frame: the end of its death
+    // animation, so the art must end there.
+    void leaveAtLastFrame();
+    // Whether its box overlaps the screen; edges that only touch do not.
+    bool onScreen() const;
     // Radians from its centre to the soldier's.
     double aimAtPlayer() const;
     // x of a point `distance` pixels ahead of it, mirrored with its facing.

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/StandingEnimy.h"
 
 namespace game {
 
-// The mortar trooper: stands where it was placed and, while on screen, lobs mortar shells.
-class MortarMan : public Enimy {
+// The mortar trooper: stands where it was placed and, while on screen, lobs
+// one shell per attack run; it plays a death animation before it goes.
+class MortarMan : public StandingEnimy {
 public:
-    // Also gives the attack timer its 30 render passes.
-    void enimyInit(const WorldList<Player>* players, const rt::XmlNode& record) override;
+    // Off screen nothing changes, so a death animation cut short goes on
+    // where it stopped.
+    void render() override;
 };
 
 }  // namespace game

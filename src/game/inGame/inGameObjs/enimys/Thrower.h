@@ -1,14 +1,18 @@
 #pragma once
 
-#include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/StandingEnimy.h"
 
 namespace game {
 
-// The grenade thrower: stands where it was placed and, while on screen, lobs grenades without pause.
-class Thrower : public Enimy {
+// The grenade thrower: stands where it was placed and, while on screen, lobs
+// one grenade per attack run; it dies at once with the foot soldier's death.
+class Thrower : public StandingEnimy {
 public:
-    // Also gives the attack timer its 30 render passes.
-    void enimyInit(const WorldList<Player>* players, const rt::XmlNode& record) override;
+    // Nothing once dead: its next update removes it.
+    void render() override;
+
+protected:
+    void deadStep() override;
 };
 
 }  // namespace game

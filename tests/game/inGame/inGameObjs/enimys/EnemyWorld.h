@@ -12,6 +12,9 @@
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/FireBlt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/MortarBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "runtime/content/SoundLibrary.h"
@@ -59,6 +62,10 @@ public:
 
     static constexpr double kShotAttack = 10;
 
+    // Grenades, mortar shells and flames made by the real factory, into the
+    // world's lists, for tests that follow them after they are made.
+    bool factoryLobs = false;
+
     int coins = 0;
     int kills = 0;
     std::vector<CoinLabel> labels;
@@ -66,6 +73,9 @@ public:
     std::vector<Shot<game::SmallBlt>> smallBlts;
     std::vector<Shot<game::Enimy>> rockets;
     std::vector<Shot<game::EnmBlt>> bossBlts;
+    std::vector<Shot<game::EnmGrenade>> grenades;
+    std::vector<Shot<game::MortarBlt>> shells;
+    std::vector<Shot<game::FireBlt>> flames;
 
     void addCoin(int n) override { coins += n; }
     void addKill(int n) override { kills += n; }
@@ -79,6 +89,18 @@ public:
     }
     std::shared_ptr<game::EnmBlt> createBoss1Blt(double x, double y, double angle) override {
         return record(bossBlts, std::make_shared<game::Boss1Blt>(), x, y, angle);
+    }
+    std::shared_ptr<game::EnmGrenade> createEnmGre(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmGre(x, y, angle);
+        return record(grenades, std::make_shared<game::EnmGrenade>(), x, y, angle);
+    }
+    std::shared_ptr<game::MortarBlt> createMortarBlt(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createMortarBlt(x, y, angle);
+        return record(shells, std::make_shared<game::MortarBlt>(), x, y, angle);
+    }
+    std::shared_ptr<game::FireBlt> createEnmFire(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createEnmFire(x, y, angle);
+        return record(flames, std::make_shared<game::FireBlt>(), x, y, angle);
     }
 
 private:
@@ -147,6 +169,13 @@ protected:
     static std::size_t played(const std::string& sound) {
         std::size_t n = 0;
         for (const auto& entry : rt::Mixer::shared()->playLog()) n += entry.sound == sound;
+        return n;
+    }
+
+    // The death cries played so far, of the four.
+    static std::size_t deathCries() {
+        std::size_t n = 0;
+        for (const auto& entry : rt::Mixer::shared()->playLog()) n += entry.sound.rfind("ManDieSnd", 0) == 0;
         return n;
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,16 @@
 #include "game/inGame/inGameObjs/Effect.h"
 #include "game/inGame/inGameObjs/enimys/BigFootMan.h"
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
+#include "game/inGame/inGameObjs/enimys/EnmShield.h"
 #include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/RocketMan.h"
+#include "game/inGame/inGameObjs/enimys/ShieldMan.h"
+#include "game/inGame/inGameObjs/enimys/ShootMan.h"
+#include "game/inGame/inGameObjs/enimys/SmallRobot.h"
+#include "game/inGame/inGameObjs/enimys/Thrower.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/RocketBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 
@@ -31,6 +38,8 @@ const std::pair<const char*, int> kImages[] = {
     {"footmanImg", 51}, {"rocketManImg", 62}, {"bigFootMan", 141}, {"bossImg1", 153}, {"bossBltImg1", 3},
     {"ebltImg1", 1},    {"ebltImg6", 1},      {"eftImg7", 2},      {"eftImg8", 2},    {"eftImg101", 2},
     {"eftImg102", 2},   {"eftImg103", 2},     {"eftImg104", 2},    {"eftImg105", 2},  {"eftImg107", 2},
+    {"throwerImg", 45}, {"shootManImg", 41},  {"shieldManImg", 33}, {"shieldImg", 1},  {"smallRobotImg", 46},
+    {"ebltImg5", 1},    {"eftImg9", 2},       {"eftImg4", 2},
 };
 
 const char* const kCoinLabel = R"(
@@ -149,6 +158,71 @@ TEST_F(FactoryEnemiesTest, TheHeavySoldiersRocketRunLaunchesOneRocketThenItBlows
     run(1);
     EXPECT_EQ(countOf<game::BigFootMan>(objm._loopers), 0u);
     EXPECT_EQ(countOf<game::Effect>(objm._loopers), 2u);
+}
+
+TEST_F(FactoryEnemiesTest, StandingTroopsStayPutUnderTheWorldAndFireArmedShots) {
+    objm.createThrower(marker(560));
+    objm.createShootMan(marker(650));
+    ASSERT_EQ(objm._enms.size(), 2u);
+    const auto thrower = objm._enms[0];
+    const auto gunner = objm._enms[1];
+    // Every projectile fired, whether or not it is still flying.
+    std::set<std::shared_ptr<game::EnmBlt>> fired;
+    for (int frame = 0; frame < 110; ++frame) {
+        run(1);
+        fired.insert(objm._enmblt.begin(), objm._enmblt.end());
+    }
+    EXPECT_EQ(thrower->y, 372);
+    EXPECT_EQ(gunner->x, 650);
+    EXPECT_EQ(gunner->y, 372);
+    EXPECT_TRUE(objm._rigis.empty());
+
+    // Two bursts of three; one grenade, the next due after 148 frames.
+    std::size_t bullets = 0;
+    std::size_t grenades = 0;
+    for (const auto& shot : fired) {
+        if (std::dynamic_pointer_cast<game::SmallBlt>(shot)) {
+            ++bullets;
+            EXPECT_EQ(shot->at, CastData::ins().eblt.data(0)["at"].number() + levelBonus() + gunner->at);
+        } else if (std::dynamic_pointer_cast<game::EnmGrenade>(shot)) {
+            ++grenades;
+            EXPECT_EQ(shot->at, CastData::ins().eblt.data(1)["at"].number() + levelBonus() + thrower->at);
+        }
+    }
+    EXPECT_EQ(bullets, 6u);
+    EXPECT_EQ(grenades, 1u);
+}
+
+TEST_F(FactoryEnemiesTest, AShieldBearersShieldGoesBeforeItAndOutlivesItBy60Frames) {
+    objm.createShieldMan(marker(650));
+    ASSERT_EQ(objm._enms.size(), 2u);
+    const auto shield = std::dynamic_pointer_cast<game::EnmShield>(objm._enms[0]);
+    const auto bearer = std::dynamic_pointer_cast<game::ShieldMan>(objm._enms[1]);
+    ASSERT_NE(shield, nullptr);
+    ASSERT_EQ(bearer->shield, shield);
+    run(4);
+    EXPECT_EQ(shield->x, bearer->x - 19);
+
+    DataManager::coinNum = 0;
+    bearer->hurt(1e6, 1, 1);
+    run(1);
+    EXPECT_TRUE(shield->die);
+    EXPECT_EQ(countOf<game::ShieldMan>(objm._loopers), 0u);
+    EXPECT_EQ(DataManager::coinNum, CastData::ins().enm.data(4)["coin"].toInt());
+    run(58);
+    EXPECT_EQ(countOf<game::EnmShield>(objm._loopers), 1u);
+    run(1);
+    EXPECT_TRUE(objm._enms.empty());
+}
+
+TEST_F(FactoryEnemiesTest, ASmallRobotRunsAtTheSoldierAndBlowsUpBesideHim) {
+    objm.createSmallRobot(marker(600));
+    int frames = 0;
+    for (; frames < 500 && countOf<game::SmallRobot>(objm._loopers) == 1; ++frames) run(1);
+    EXPECT_EQ(countOf<game::SmallRobot>(objm._loopers), 0u);
+    ASSERT_EQ(soldier->hits.size(), 1u);
+    EXPECT_EQ(soldier->hits[0].damage, CastData::ins().enm.data(10)["at"].number() + levelBonus());
+    EXPECT_EQ(countOf<game::Effect>(objm._loopers), 1u);
 }
 
 TEST_F(FactoryEnemiesTest, TheFirstBossEntersShootsAndBeatenWalksOffToWinTheLevel) {
