@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixtures/GameBinary.h"
+#include "game/DataManager.h"
 #include "fixtures/autoplay/PilotedGame.h"
 
 // Levels played to their end by the autopilot over the shipped content, in
@@ -63,14 +64,22 @@ TEST(LevelWinTest, TheAutopilotBeatsTheFirstBossAndTheExecutableReplaysItsInput)
     EXPECT_EQ(savedInt(replayed, "killNum"), savedInt(saves, "killNum"));
 }
 
-// Levels won by reaching a point, each from its start over a new game.
+// Levels 6 to 8 come after five won levels and their shop visits: the soldier
+// carries every gun and the health and defence their coins bought.
+void veteranKit() {
+    game::DataManager::gunAble.fill(true);
+    game::DataManager::hp *= 3;
+    game::DataManager::df = 5;
+}
+
+// Levels won by reaching a point, each from its start with a veteran's kit.
 class GoalLevelWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GoalLevelWinTest, TheAutopilotReachesTheGoal) {
     const int level = GetParam();
     PilotedGame run(kSeed);
     ASSERT_TRUE(run.game.reachTitle());
-    run.game.startLevel(level);
+    run.game.startLevel(level, veteranKit);
     const Outcome outcome = run.play(kTickLimit);
     ASSERT_TRUE(outcome.won) << told(outcome);
     EXPECT_EQ(savedInt(run.game.saves.saves(), "passNum"), level);
