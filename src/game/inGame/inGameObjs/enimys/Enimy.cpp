@@ -38,6 +38,17 @@ constexpr std::int32_t kFireEft = 103;
 constexpr std::int32_t kBurnEft = 104;
 constexpr std::int32_t kBlownEft = 107;
 
+// A wreck's blow-up: the large blast on its first frame, then a small one
+// (effect 6 or 7, at half size) every tenth frame, with a shake of this strength.
+constexpr std::int32_t kBlastEvery = 10;
+constexpr int kSmallBlastEft = 6;
+constexpr int kSmallBlastKinds = 2;
+constexpr double kSmallBlastScale = 0.5;
+constexpr double kBlastShake = 3;
+constexpr int kLargeBlastEft = 8;
+// The angle the game has always used for "left".
+constexpr double kLeftAngle = 3.141594;
+
 }  // namespace
 
 void Enimy::loopAction() {
@@ -279,8 +290,13 @@ std::uint32_t Enimy::showWalker(const WalkerFrames& frames) {
 }
 
 std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame) {
+    return stepAttackRun(first, last, restFrame, behavCtr);
+}
+
+std::uint32_t Enimy::stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame,
+                                   Counter& hold) {
     if (!_img->playAndStopAt(first, last)) return _img->currentFrame();
-    if (behavCtr.countToTime()) {
+    if (hold.countToTime()) {
         attacking = false;
         _img->gotoAndStop(restFrame);
     }
@@ -300,9 +316,26 @@ bool Enimy::onScreen() const {
     return x + hw > screen.left() && x - hw < screen.right() && y + hh > screen.top() && y - hh < screen.bottom();
 }
 
+Enimy::BlowUp Enimy::blowUpStep(Counter& timer, bool shake) {
+    if (timer.countToTime()) return BlowUp::kEnded;
+    if (timer.ct % kBlastEvery == 0) {
+        const int eft = kSmallBlastEft + static_cast<int>(rt::mathRandom() * kSmallBlastKinds);
+        const double px = x - hw + rt::mathRandom() * hw * 2;
+        const double py = y - hh + rt::mathRandom() * hh * 2;
+        objm->createEft(eft, px, py, 0, 1, kSmallBlastScale, kSmallBlastScale);
+        if (shake) objm->smaleShakeScreen(kBlastShake);
+        return BlowUp::kGoingOn;
+    }
+    if (timer.ct != 1) return BlowUp::kGoingOn;
+    objm->createEft(kLargeBlastEft, x, y, 0, 1, 1, 1);
+    return BlowUp::kStarted;
+}
+
 double Enimy::aimAtPlayer() const { return std::atan2(p->y - y, p->x - x); }
 
 double Enimy::ahead(double distance) const { return x + distance * skin->scaleX(); }
+
+double Enimy::facingAngle() const { return skin->scaleX() == 1 ? 0 : kLeftAngle; }
 
 bool Enimy::solidAt(double px, double py) const {
     if (!landmng) return false;

@@ -133,6 +133,8 @@ protected:
     // frame, holds it until behavCtr fires, then ends the run back on
     // `restFrame`. Answers the frame it stepped onto, 0 when it did not step.
     std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame);
+    // The same, holding the last frame until `hold` fires.
+    std::uint32_t stepAttackRun(std::uint32_t first, std::uint32_t last, std::uint32_t restFrame, Counter& hold);
     // One render pass of a death animation over [first, last], held on last;
     // the death cry comes on the pass that shows the frame after first.
     void stepDeathRun(std::uint32_t first, std::uint32_t last);
@@ -145,13 +147,24 @@ protected:
     double aimAtPlayer() const;
     // x of a point `distance` pixels ahead of it, mirrored with its facing.
     double ahead(double distance) const;
+    // Radians straight ahead: right only while its skin's scaleX is exactly
+    // 1, so a mirrored or rescaled skin shoots left.
+    double facingAngle() const;
+
+    // What one frame of a wreck's blow-up did.
+    enum class BlowUp { kGoingOn, kStarted, kEnded };
+    // One frame of a wreck blowing up, timed by `timer`: the large blast at
+    // the centre on its first frame, a small one at a random point of the box
+    // on every tenth (with a small screen shake when `shake`); answers kEnded
+    // on the frame the timer fires.
+    BlowUp blowUpStep(Counter& timer, bool shake);
+
     // Adds its attack to a projectile it has just fired.
     template <class Shot>
     void armShot(const std::shared_ptr<Shot>& shot) const {
         if (shot) shot->at += at;
     }
 
-private:
     // Whether a solid rectangle holds the point.
     bool solidAt(double px, double py) const;
 };

@@ -8,9 +8,11 @@
 
 namespace game {
 
-// The aircraft: flies near the top of the screen following the soldier,
-// drops a bomb every 60 frames and parachutes ten foot soldiers. Destroyed,
-// it falls burning until it meets solid terrain.
+// The aircraft: flies 50 pixels below the top of the screen wherever the
+// camera is, following the soldier, drops a bomb every 60 frames and
+// parachutes ten foot soldiers, one every 60 frames. Destroyed, it falls
+// burning under its own light gravity until its bottom centre enters solid
+// terrain; where there is none it falls for ever.
 class EnmAirplane : public Enimy {
 public:
     // Nothing reads it.
@@ -31,7 +33,15 @@ public:
     // Its own light gravity, used only by its fall when destroyed.
     EnmAirplane();
 
+    void loopAction() override;
+    void render() override;
+    // Sets its speed rather than adding to it, also while it attacks.
+    void move(std::int32_t dir) override;
     virtual void aiAction();
+
+private:
+    void dropSoldier();
+    void wreckStep();
 };
 
 }  // namespace game

@@ -10,9 +10,13 @@
 
 namespace game {
 
-// The tank, a mini-boss: it drives up to the soldier, then locks the screen,
-// shows the boss bar, shells at a fixed rhythm and puts down ten foot
-// soldiers. Destroyed, it blows up over 60 frames and unlocks the screen.
+// The tank, a mini-boss: it drives up to within 250 pixels of the soldier
+// (in x only), then locks the screen, shows the boss bar, shells the way it
+// last drove at a fixed rhythm and puts down ten foot soldiers, one every 60
+// frames. Destroyed, it hides the bar and blows up over 60 frames, then
+// unlocks the screen; a wreck that leaves the screen is removed, and one
+// removed before its blow-up ended unlocks the screen then, so the soldier is
+// never kept in a locked screen.
 class EnmTank : public Enimy {
 public:
     // 1 approach, 2 fight.
@@ -32,7 +36,16 @@ public:
     // Interval between two foot soldiers.
     Counter fmCtr{60, 0};
 
+    void loopAction() override;
+    void render() override;
     virtual void aiAction();
+
+private:
+    void approach();
+    void fight();
+    void putDownSoldier();
+    void fireShell();
+    void wreckStep();
 };
 
 }  // namespace game

@@ -7,8 +7,10 @@
 
 namespace game {
 
-// The flying robot: hops to points above the soldier, hovers, and drops a
-// burst of three bullets when he is right below it.
+// The flying robot: hovers 120 frames, then flies straight to a point about
+// 100 pixels above where the soldier is then, and so on; it drops a burst of
+// three bullets straight down whenever he is within 20 pixels of it in x and
+// 200 in all, at most once every 90 frames.
 class FlyRobot : public Enimy {
 public:
     // A burst may start.
@@ -20,7 +22,14 @@ public:
     // Hover time, in frames.
     Counter wtctr{120, 0};
 
+    void loopAction() override;
+    void render() override;
+    // Starts a burst unless one runs or it is not re-armed yet.
+    void attack() override;
     virtual void aiAction();
+
+private:
+    void flyOrHover();
 };
 
 }  // namespace game

@@ -1,11 +1,26 @@
 #include "game/inGame/inGameObjs/enimys/RobotShooter.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "game/inGame/ObjManager.h"
+#include "game/inGame/inGameObjs/Player.h"
+#include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
 #include "game/utils/GetObj.h"
 
 namespace game {
+
+namespace {
+
+// Shots leave the gun's muzzle, this far along the aim.
+constexpr double kBarrel = 50;
+// The factor the skins have always been turned with: a little above 180 / pi.
+constexpr double kDegreesPerRadian = 57.29578;
+constexpr int kBlastEft = 6;
+constexpr double kBlastScale = 0.5;
+
+}  // namespace
 
 void RobotShooter::setImg(TextureArrayPtr, rt::SpritePtr container) {
     auto clip = GetObj::byNameAs<rt::MovieClip>("RobotShooterImg");
@@ -15,6 +30,26 @@ void RobotShooter::setImg(TextureArrayPtr, rt::SpritePtr container) {
     skin->addChild(mcImg);
     ctn = std::move(container);
     translateSkin();
+}
+
+void RobotShooter::loopAction() {
+    Enimy::loopAction();
+    if (!activated) return;
+    if (die) {
+        objm->createEft(kBlastEft, x, y, 0, 1, kBlastScale, kBlastScale);
+        objm->distoryObj(*this);
+        playSnd("Boom1Snd", 1);
+        return;
+    }
+    if (!p) return;
+    rad = aimAtPlayer();
+    if (sctr.countToTime()) armShot(objm->createEblt1(x + kBarrel * std::cos(rad), y + kBarrel * std::sin(rad), rad));
+}
+
+void RobotShooter::render() {
+    if (!activated) return;
+    saveEftShow();
+    if (const auto gun = mcImg->getChildByName<rt::DisplayObject>("gun")) gun->setRotation(rad * kDegreesPerRadian);
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     // RobotShooterImg, placed at the turret but not yet in `container`.
     // Throws std::runtime_error when the content has no RobotShooterImg.
     void setImg(TextureArrayPtr frames, rt::SpritePtr container) override;
+    void loopAction() override;
+    // Turns the gun; the skin stays where setImg put it.
+    void render() override;
 };
 
 }  // namespace game

@@ -10,7 +10,9 @@
 #include "fixtures/WorldFixture.h"
 #include "game/display/TextureMovie.h"
 #include "game/inGame/inGameObjs/Player.h"
+#include "game/inGame/inGameObjs/enimys/AirBomb.h"
 #include "game/inGame/inGameObjs/enimys/Enimy.h"
+#include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
@@ -61,12 +63,24 @@ public:
         double y;
         int amount;
     };
+    // A foot soldier put down where the marker stood when it was asked for.
+    struct Spawn {
+        double x;
+        double y;
+        std::shared_ptr<game::Enimy> made;
+    };
+    struct Item {
+        int id;
+        double x;
+        double y;
+    };
 
     static constexpr double kShotAttack = 10;
     static constexpr double kShotSpeed = 5;
 
-    // Grenades, mortar shells, flames and shells made by the real factory,
-    // into the world's lists, for tests that follow them after they are made.
+    // Grenades, mortar and tank shells, flames, bombs, foot soldiers and items
+    // made by the real factory, into the world's lists, for tests that follow
+    // them after they are made.
     bool factoryLobs = false;
 
     int coins = 0;
@@ -79,7 +93,12 @@ public:
     std::vector<Shot<game::EnmGrenade>> grenades;
     std::vector<Shot<game::MortarBlt>> shells;
     std::vector<Shot<game::FireBlt>> flames;
-    std::vector<Shot<game::EnmShell>> enmShells;
+    std::vector<Shot<game::EnmShell>> tankShells;
+    std::vector<Shot<game::Enimy>> bombs;
+    std::vector<Spawn> footmen;
+    std::vector<Item> items;
+    int bossCancels = 0;
+    int unlocks = 0;
 
     void addCoin(int n) override { coins += n; }
     void addKill(int n) override { kills += n; }
@@ -108,7 +127,32 @@ public:
     }
     std::shared_ptr<game::EnmShell> createEnmShell(double x, double y, double angle) override {
         if (factoryLobs) return ObjManager::createEnmShell(x, y, angle);
-        return record(enmShells, std::make_shared<game::EnmShell>(), x, y, angle);
+        return record(tankShells, std::make_shared<game::EnmShell>(), x, y, angle);
+    }
+    std::shared_ptr<game::Enimy> createAirBomb(double x, double y, double angle) override {
+        if (factoryLobs) return ObjManager::createAirBomb(x, y, angle);
+        return record(bombs, std::make_shared<game::AirBomb>(), x, y, angle);
+    }
+    // A bare foot soldier with the manager and his box, in no list.
+    std::shared_ptr<game::Enimy> createFootman(const rt::MovieClipPtr& marker) override {
+        if (factoryLobs) return ObjManager::createFootman(marker);
+        auto man = std::make_shared<game::Footman>();
+        man->baseInit(this);
+        man->setRect(marker->x(), marker->y(), 12, 28);
+        footmen.push_back({marker->x(), marker->y(), man});
+        return man;
+    }
+    void createItem(int id, double x, double y) override {
+        if (factoryLobs) return ObjManager::createItem(id, x, y);
+        items.push_back({id, x, y});
+    }
+    void cancleBoss() override {
+        ++bossCancels;
+        ObjManager::cancleBoss();
+    }
+    void unlockScreen() override {
+        ++unlocks;
+        ObjManager::unlockScreen();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -11,9 +12,13 @@
 #include "game/CastData.h"
 #include "game/ImgAsset.h"
 #include "game/inGame/inGameObjs/Effect.h"
+#include "game/inGame/inGameObjs/enimys/AirBomb.h"
 #include "game/inGame/inGameObjs/enimys/BigFootMan.h"
+#include "game/inGame/inGameObjs/enimys/Drum.h"
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
+#include "game/inGame/inGameObjs/enimys/EnmAirplane.h"
 #include "game/inGame/inGameObjs/enimys/EnmShield.h"
+#include "game/inGame/inGameObjs/enimys/EnmTank.h"
 #include "game/inGame/inGameObjs/enimys/Footman.h"
 #include "game/inGame/inGameObjs/enimys/RocketMan.h"
 #include "game/inGame/inGameObjs/enimys/ShieldMan.h"
@@ -43,7 +48,8 @@ const std::pair<const char*, int> kImages[] = {
     {"bossImg3", 139},     {"bossBltImg1", 3},    {"ebltImg1", 1},       {"ebltImg5", 1},       {"ebltImg6", 1},
     {"ebltImg8", 1},       {"eftImg4", 2},        {"eftImg5", 2},        {"eftImg6", 2},        {"eftImg7", 2},
     {"eftImg8", 2},        {"eftImg9", 2},        {"eftImg101", 2},      {"eftImg102", 2},      {"eftImg103", 2},
-    {"eftImg104", 2},      {"eftImg105", 2},      {"eftImg107", 2},
+    {"eftImg104", 2},      {"eftImg105", 2},      {"eftImg107", 2},      {"tankImg", 48},       {"airplaneImg", 4},
+    {"ebltImg4", 1},       {"bunkerImg", 8},      {"drumImg", 10},
 };
 
 const char* const kCoinLabel = R"(
@@ -289,6 +295,83 @@ TEST_F(FactoryEnemiesTest, TheFirstBossEntersShootsAndBeatenWalksOffToWinTheLeve
     EXPECT_GT(boss->x, 4667);
     EXPECT_EQ(countOf<game::Boss1>(objm._loopers), 0u);
     EXPECT_EQ(objm.cntBoss, nullptr);
+}
+
+TEST_F(FactoryEnemiesTest, ATankOnTheSoldiersFloorLocksTheScreenShellsAndUnloadsSoldiersThenUnlocksWhenDestroyed) {
+    const rt::Rectangle level = objm.lvRect;
+    objm.createTank(marker(700));
+    const auto tank = std::dynamic_pointer_cast<game::EnmTank>(objm._enms.back());
+    ASSERT_NE(tank, nullptr);
+    for (int k = 0; k < 300 && tank->step == 1; ++k) run(1);
+    ASSERT_EQ(tank->step, 2);
+    EXPECT_EQ(objm.cntBoss, tank);
+    EXPECT_EQ(objm.lvRect, objm.screenRect);
+
+    std::shared_ptr<game::EnmShell> shell;
+    for (int k = 0; k < 20 && !shell; ++k) {
+        run(1);
+        for (const auto& shot : objm._enmblt) {
+            if (!shell) shell = std::dynamic_pointer_cast<game::EnmShell>(shot);
+        }
+    }
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->at, CastData::ins().eblt.data(4)["at"].number() + levelBonus() + tank->at);
+    EXPECT_LT(shell->vx, 0);
+    run(120);
+    EXPECT_EQ(countOf<game::Footman>(objm._rigis), 2u);
+
+    tank->hurt(1e9, 1, 1);
+    run(59);
+    EXPECT_EQ(objm.cntBoss, nullptr);
+    EXPECT_EQ(objm.lvRect, objm.screenRect);
+    run(1);
+    EXPECT_EQ(objm.lvRect, level);
+}
+
+TEST_F(FactoryEnemiesTest, AnAircraftsBombFallsToTheGroundAndBlowsUpThere) {
+    objm.createAirplane(marker(600));
+    run(61);
+    ASSERT_EQ(countOf<game::Footman>(objm._rigis), 1u);
+    std::shared_ptr<game::BaseObject> bomb;
+    for (const auto& body : objm._rigis) {
+        if (dynamic_cast<game::AirBomb*>(body.get())) bomb = body;
+    }
+    ASSERT_NE(bomb, nullptr);
+    const auto inWorld = [&] { return std::find(objm._loopers.begin(), objm._loopers.end(), bomb) != objm._loopers.end(); };
+    for (int k = 0; k < 200 && inWorld(); ++k) run(1);
+    EXPECT_FALSE(inWorld());
+    EXPECT_GT(bomb->y, 350);
+    EXPECT_TRUE(objm.smaleShaking);
+}
+
+TEST_F(FactoryEnemiesTest, ABodyWalkingIntoADrumStopsFlushAgainstIt) {
+    // A body of the world pushed by blockers, as the soldier and the items are.
+    auto body = std::make_shared<game::BaseObject>();
+    body->baseInit(&objm);
+    body->setRect(400, 372, 12, 28);
+    body->rigiInit(&objm._land);
+    objm._rigis.push_back(body);
+    objm._beBlocker.push_back(body);
+    objm._loopers.push_back(body);
+    objm.createDrum(marker(460));
+    double rightmost = body->x;
+    for (int frame = 0; frame < 60; ++frame) {
+        body->vx = 3;
+        run(1);
+        rightmost = std::max(rightmost, body->x);
+    }
+    EXPECT_EQ(rightmost, 427);
+    EXPECT_EQ(body->x, 427);
+}
+
+TEST_F(FactoryEnemiesTest, AMirroredBunkerMarkerGivesABunkerThatShootsLeft) {
+    auto bunkerMarker = marker(500);
+    bunkerMarker->setScaleX(-1);
+    objm.createBunker(bunkerMarker);
+    run(90);
+    ASSERT_EQ(objm._enmblt.size(), 1u);
+    EXPECT_LT(objm._enmblt[0]->vx, 0);
+    EXPECT_LT(objm._enmblt[0]->x, 500);
 }
 
 TEST_F(FactoryEnemiesTest, TheSecondBossEntersFightsWithBulletsAndShellsAndBeatenWalksOffToWin) {

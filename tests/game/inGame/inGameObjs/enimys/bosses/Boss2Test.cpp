@@ -186,11 +186,11 @@ TEST_F(Boss2Test, EachShotClipFiresOneAimedShellAtFrame104) {
     b->shootPlayer();
     EXPECT_EQ(b->skin->scaleX(), -1);
     EXPECT_EQ(played("FireShellSnd"), sounds);
-    EXPECT_EQ(renderWhile(*b, b->shooting, objm.enmShells), std::vector<std::uint32_t>{104});
+    EXPECT_EQ(renderWhile(*b, b->shooting, objm.tankShells), std::vector<std::uint32_t>{104});
     EXPECT_EQ(frameOf(*b), 117u);
     EXPECT_EQ(played("FireShellSnd"), sounds + 1);
 
-    const auto& shot = objm.enmShells[0];
+    const auto& shot = objm.tankShells[0];
     const double aim = std::atan2(300 - kBossY, 8000 - 8200);
     const double speed = EnemyObjManager::kShotSpeed + 3;
     EXPECT_EQ(shot.x, 8162);
@@ -207,14 +207,14 @@ TEST_F(Boss2Test, AStrikeStartedFromTheShotLeavesTheShotSetSoItsClipPlaysAgain) 
     b->cntAct = kShoot;
     b->shootPlayer();
     while (frameOf(*b) != 117) b->render();
-    ASSERT_EQ(objm.enmShells.size(), 1u);
+    ASSERT_EQ(objm.tankShells.size(), 1u);
     b->gotoPlayer();
     EXPECT_EQ(b->cntAct, kShoot);
 
     renderWhile(*b, b->attacking, objm.smallBlts);
     EXPECT_EQ(objm.smallBlts.size(), 4u);
     EXPECT_TRUE(b->shooting);
-    EXPECT_EQ(renderWhile(*b, b->shooting, objm.enmShells), std::vector<std::uint32_t>{104});
+    EXPECT_EQ(renderWhile(*b, b->shooting, objm.tankShells), std::vector<std::uint32_t>{104});
 }
 
 TEST_F(Boss2Test, TheStrikeEndsInANewActionOrAJumpAwayDecidedOnItsLastFrame) {
@@ -235,7 +235,7 @@ TEST_F(Boss2Test, TheStrikeEndsInANewActionOrAJumpAwayDecidedOnItsLastFrame) {
 TEST_F(Boss2Test, AChainOfRepeatedShotsKeepsDecidingOnTheHeldLastFrameUntilOneLeadsElsewhere) {
     for (int chain : {2, 5}) {
         SCOPED_TRACE(chain);
-        objm.enmShells.clear();
+        objm.tankShells.clear();
         auto b = boss<ScriptedBoss2>(8200);
         b->cntAct = kShoot;
         b->shootPlayer();
@@ -250,7 +250,7 @@ TEST_F(Boss2Test, AChainOfRepeatedShotsKeepsDecidingOnTheHeldLastFrameUntilOneLe
         EXPECT_EQ(b->forcedShots, 0);
         for (const auto& call : b->calls) EXPECT_EQ(call.frame, 117u);
         // The clip is not replayed by a repeated shot.
-        EXPECT_EQ(objm.enmShells.size(), 1u);
+        EXPECT_EQ(objm.tankShells.size(), 1u);
     }
 }
 
