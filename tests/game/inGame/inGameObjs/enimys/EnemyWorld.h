@@ -46,7 +46,8 @@ public:
 };
 
 // Records the services and projectiles the enemies ask for; the projectiles
-// it answers are plain objects with the attack of their record.
+// it answers are plain objects at rest, neither placed nor aimed, with the
+// attack and speed of a record.
 class EnemyObjManager : public worldtest::RecordingObjManager {
 public:
     // A projectile or rocket asked for: where, at which angle, and what was answered.
@@ -75,6 +76,7 @@ public:
     };
 
     static constexpr double kShotAttack = 10;
+    static constexpr double kShotSpeed = 5;
 
     // Grenades, mortar and tank shells, flames, bombs, foot soldiers and items
     // made by the real factory, into the world's lists, for tests that follow
@@ -158,6 +160,7 @@ private:
     static std::shared_ptr<Made> record(std::vector<Shot<T>>& shots, std::shared_ptr<Made> made, double x, double y,
                                         double angle) {
         made->at = kShotAttack;
+        made->spd = kShotSpeed;
         shots.push_back({x, y, angle, made});
         return made;
     }

@@ -26,6 +26,8 @@
 #include "game/inGame/inGameObjs/enimys/SmallRobot.h"
 #include "game/inGame/inGameObjs/enimys/Thrower.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
+#include "game/inGame/inGameObjs/enimys/bosses/Boss2.h"
+#include "game/inGame/inGameObjs/enimys/bosses/Boss3.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmGrenade.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
@@ -41,12 +43,13 @@ using game::DataManager;
 
 // The frame counts of the stand-in art that the kinds drive.
 const std::pair<const char*, int> kImages[] = {
-    {"footmanImg", 51}, {"rocketManImg", 62}, {"bigFootMan", 141}, {"bossImg1", 153}, {"bossBltImg1", 3},
-    {"ebltImg1", 1},    {"ebltImg6", 1},      {"eftImg7", 2},      {"eftImg8", 2},    {"eftImg101", 2},
-    {"eftImg102", 2},   {"eftImg103", 2},     {"eftImg104", 2},    {"eftImg105", 2},  {"eftImg107", 2},
-    {"throwerImg", 45}, {"shootManImg", 41},  {"shieldManImg", 33}, {"shieldImg", 1},  {"smallRobotImg", 46},
-    {"ebltImg5", 1},    {"eftImg9", 2},       {"eftImg4", 2},      {"tankImg", 48},   {"airplaneImg", 4},
-    {"ebltImg4", 1},    {"ebltImg8", 1},      {"bunkerImg", 8},    {"drumImg", 10},   {"eftImg6", 2},
+    {"footmanImg", 51},    {"rocketManImg", 62},  {"bigFootMan", 141},   {"throwerImg", 45},    {"shootManImg", 41},
+    {"shieldManImg", 33},  {"shieldImg", 1},      {"smallRobotImg", 46}, {"bossImg1", 153},     {"bossImg2", 143},
+    {"bossImg3", 139},     {"bossBltImg1", 3},    {"ebltImg1", 1},       {"ebltImg5", 1},       {"ebltImg6", 1},
+    {"ebltImg8", 1},       {"eftImg4", 2},        {"eftImg5", 2},        {"eftImg6", 2},        {"eftImg7", 2},
+    {"eftImg8", 2},        {"eftImg9", 2},        {"eftImg101", 2},      {"eftImg102", 2},      {"eftImg103", 2},
+    {"eftImg104", 2},      {"eftImg105", 2},      {"eftImg107", 2},      {"tankImg", 48},       {"airplaneImg", 4},
+    {"ebltImg4", 1},       {"bunkerImg", 8},      {"drumImg", 10},
 };
 
 const char* const kCoinLabel = R"(
@@ -102,6 +105,39 @@ protected:
     }
 
     static double levelBonus() { return DataManager::lvNum * CastData::ins().other["lvAtAdd"].number(); }
+
+    // Shot at until a hit lands outside its defence, then the world runs
+    // until the level is won; answers whether it was.
+    bool beatAndAwaitWin(game::Enimy& boss) {
+        for (int k = 0; k < 300 && !boss.die; ++k) {
+            boss.hurt(1e9, 1, 1);
+            run(1);
+        }
+        if (!boss.die) return false;
+        for (int k = 0; k < 2000 && !DataManager::gameWin; ++k) run(1);
+        return DataManager::gameWin;
+    }
+
+    using Shots = std::set<std::shared_ptr<game::EnmBlt>>;
+
+    // Adds the enemy projectiles of kind T now in the world.
+    template <class T>
+    void collect(Shots& shots) const {
+        for (const auto& shot : objm._enmblt) {
+            if (dynamic_cast<T*>(shot.get())) shots.insert(shot);
+        }
+    }
+
+    // Every enemy projectile of kind T made while the world ran `n` frames.
+    template <class T>
+    Shots shotsOver(int n) {
+        Shots shots;
+        for (int k = 0; k < n; ++k) {
+            run(1);
+            collect<T>(shots);
+        }
+        return shots;
+    }
 
     worldtest::ScopedGameState state;
     fixtures::ScopedClasses classes{kCoinLabel, {"CoinEft"}};
@@ -255,15 +291,7 @@ TEST_F(FactoryEnemiesTest, TheFirstBossEntersShootsAndBeatenWalksOffToWinTheLeve
     }
     ASSERT_EQ(shots, 1u);
 
-    // Shot at until it is hit outside its defence.
-    for (int k = 0; k < 300 && !boss->die; ++k) {
-        boss->hurt(1e9, 1, 1);
-        run(1);
-    }
-    ASSERT_TRUE(boss->die);
-    int frames = 0;
-    for (; frames < 2000 && !DataManager::gameWin; ++frames) run(1);
-    EXPECT_TRUE(DataManager::gameWin);
+    ASSERT_TRUE(beatAndAwaitWin(*boss));
     EXPECT_GT(boss->x, 4667);
     EXPECT_EQ(countOf<game::Boss1>(objm._loopers), 0u);
     EXPECT_EQ(objm.cntBoss, nullptr);
@@ -344,6 +372,65 @@ TEST_F(FactoryEnemiesTest, AMirroredBunkerMarkerGivesABunkerThatShootsLeft) {
     ASSERT_EQ(objm._enmblt.size(), 1u);
     EXPECT_LT(objm._enmblt[0]->vx, 0);
     EXPECT_LT(objm._enmblt[0]->x, 500);
+}
+
+TEST_F(FactoryEnemiesTest, TheSecondBossEntersFightsWithBulletsAndShellsAndBeatenWalksOffToWin) {
+    DataManager::lvNum = 2;
+    objm.screenRect = rt::Rectangle(7800, 0, 800, 480);
+    objm.lvRect = objm.screenRect;
+    soldier->x = 7900;
+    objm.createBoss2(8295, 163);
+    const auto boss = std::dynamic_pointer_cast<game::Boss2>(objm._enms.back());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(objm.cntBoss, boss);
+
+    for (int k = 0; k < 400 && boss->step == 0; ++k) run(1);
+    ASSERT_EQ(boss->step, 1);
+    EXPECT_LT(boss->x, 8145);
+    EXPECT_NEAR(boss->bottom(), 400, 1);
+
+    EXPECT_FALSE(shotsOver<game::SmallBlt>(4000).empty());
+    EXPECT_FALSE(shotsOver<game::EnmShell>(4000).empty());
+    ASSERT_TRUE(beatAndAwaitWin(*boss));
+    EXPECT_GT(boss->x, 8295);
+    EXPECT_EQ(countOf<game::Boss2>(objm._loopers), 0u);
+    EXPECT_EQ(objm.cntBoss, nullptr);
+}
+
+TEST_F(FactoryEnemiesTest, TheThirdBossFliesInFightsInsideTheLockedScreenAndBeatenFliesOffToWin) {
+    DataManager::lvNum = 4;
+    objm.screenRect = rt::Rectangle(3500, 700, 800, 480);
+    objm.lvRect = objm.screenRect;
+    soldier->x = 3600;
+    soldier->y = 1100;
+    objm.createBoss3(3779, 939);
+    const auto boss = std::dynamic_pointer_cast<game::Boss3>(objm._enms.back());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(objm.cntBoss, boss);
+    EXPECT_EQ(countOf<game::Boss3>(objm._rigis), 0u);
+
+    run(1);
+    ASSERT_EQ(boss->step, 1);
+    std::set<std::int32_t> actions;
+    Shots shots;
+    for (int k = 0; k < 4000; ++k) {
+        run(1);
+        collect<game::Boss1Blt>(shots);
+        actions.insert(boss->cntAct);
+        // A rush turns at the screen's edges, so it strays at most one step past them.
+        if (!boss->rushing) continue;
+        ASSERT_GT(boss->left(), 3500 - 8);
+        ASSERT_LT(boss->right(), 4300 + 8);
+        ASSERT_GT(boss->top(), 700 - 8);
+        ASSERT_LT(boss->bottom(), 1180 + 8);
+    }
+    EXPECT_EQ(actions.size(), 5u);
+    EXPECT_FALSE(shots.empty());
+
+    ASSERT_TRUE(beatAndAwaitWin(*boss));
+    EXPECT_GT(boss->x, 3900);
+    EXPECT_EQ(countOf<game::Boss3>(objm._loopers), 0u);
+    EXPECT_EQ(objm.cntBoss, nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 #include "game/inGame/inGameObjs/enimys/bosses/BaseBoss.h"
 
+#include <cmath>
 #include <limits>
 
+#include "game/CastData.h"
 #include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
 #include "runtime/core/Random.h"
 
 namespace game {
+
+namespace {
+
+// A dead flier's push and damping.
+constexpr double kFlyOffSpeed = 0.7;
+constexpr double kFlyOffFriction = 0.8;
+
+}  // namespace
 
 BaseBoss::BaseBoss() { aiVal.fill(std::numeric_limits<double>::quiet_NaN()); }
 
@@ -55,6 +65,15 @@ void BaseBoss::waitFor(std::int32_t frames) {
     activateAction = [this] { waitAction(); };
 }
 
+void BaseBoss::walkerStep(double exitX) {
+    if (!die) {
+        blockEnimy();
+        aiAction();
+    } else if (step == 1) {
+        walkOff(exitX);
+    }
+}
+
 void BaseBoss::walkIn(double entranceX) {
     move(-1);
     if (x < entranceX) step = 1;
@@ -62,6 +81,21 @@ void BaseBoss::walkIn(double entranceX) {
 
 void BaseBoss::walkOff(double exitX) {
     move(1);
+    leaveWhenPast(exitX);
+}
+
+// Without the world's friction the pace settles at kFlyOffSpeed * kFlyOffFriction
+// / (1 - kFlyOffFriction): 2.8 pixels a frame.
+void BaseBoss::flyOff(double exitX) {
+    spd = kFlyOffSpeed;
+    fric = kFlyOffFriction;
+    if (step != 1) return;
+    move(1);
+    vx *= fric;
+    leaveWhenPast(exitX);
+}
+
+void BaseBoss::leaveWhenPast(double exitX) {
     if (x <= exitX) return;
     DataManager::gameWin = true;
     objm->distoryObj(*this);
@@ -70,5 +104,22 @@ void BaseBoss::walkOff(double exitX) {
 void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
     if (_img->playAndStopAt(first, last)) step = 1;
 }
+
+void BaseBoss::setOffJumpAway(std::int32_t frames, double speed) {
+    aiCtr.ct = 0;
+    aiCtr.tt = frames;
+    aiVal[0] = objm->lvRect.x + rt::mathRandom() * objm->lvRect.width;
+    jump();
+    spd = speed;
+}
+
+bool BaseBoss::runToJumpTarget() {
+    const double target = aiVal[0];
+    if (aiCtr.countToTime() || std::fabs(target - x) < spd) return true;
+    move(x < target ? 1 : -1);
+    return false;
+}
+
+double BaseBoss::recordSpeed(std::size_t record) { return CastData::ins().boss.data(record)["spd"].number(); }
 
 }  // namespace game

@@ -28,16 +28,17 @@ namespace game {
 // A boss:
 // - sizes atRect, fills actionFunc with its starters, entry 0 its wait, and
 //   calls wait() in its constructor (so cntAct 0 is the action running);
-// - overrides loopAction (Enimy::loopAction first; alive: aiAction; dead in
-//   step 1: its walk-off, walkOff for a walker, or its finale) and aiAction
-//   (step 0: its entrance, walkIn for a walker; step 1: BaseBoss::aiAction);
+// - overrides loopAction (Enimy::loopAction first; then walkerStep for a
+//   walker; otherwise alive: aiAction; dead in step 1: its finale, or flyOff
+//   on every dead frame for a flier) and aiAction (step 0: its entrance,
+//   walkIn for a walker; step 1: BaseBoss::aiAction);
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
 // - draws itself in render: translateSkin, saveEftShow, then its clips, the
 //   death clip through playDeathClip.
 // walkIn and walkOff push with move, so they settle at a steady pace only
-// under the world's friction: a flier damps its own speed.
+// under the world's friction: a flier damps its own speed, as flyOff does.
 // It never leaves the boss bar: dead, the bar stays shown, empty, until the
 // level ends; once removed, the bar only lets go of it.
 class BaseBoss : public Enimy {
@@ -84,14 +85,34 @@ protected:
     virtual void onKilled() {}
     // Starts the wait action: its step, and its timer from 0 to `frames`.
     void waitFor(std::int32_t frames);
+    // A walker's frame after Enimy's: alive, the soldier cannot walk through
+    // it and it acts; dead, it stands until its death clip has ended, then
+    // walks off past `exitX`.
+    void walkerStep(double exitX);
     // One frame of the entrance: walks left, and the fight starts once x is
     // below `entranceX` (world x).
     void walkIn(double entranceX);
     // One frame of the walk-off: walks right, and once x is above `exitX`
     // (world x) wins the level and leaves the world.
     void walkOff(double exitX);
+    // A dead flier's frame: it takes the walk-off's pace, and once its death
+    // clip has ended flies right, damping its own speed, and past `exitX`
+    // (world x) wins the level and leaves the world.
+    void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+    // Sets off on a jump away: aiCtr from 0 to `frames`, a random x of the
+    // locked screen as the target (aiVal[0]), a jump, and `speed` to run at.
+    void setOffJumpAway(std::int32_t frames, double speed);
+    // One frame of the run to the jump's target: answers true, without a
+    // step, once aiCtr fires or x is within spd of the target.
+    bool runToJumpTarget();
+    // The speed of a record of the boss table, which the actions restore.
+    static double recordSpeed(std::size_t record);
+
+private:
+    // Once x is above `exitX`: wins the level and leaves the world.
+    void leaveWhenPast(double exitX);
 };
 
 }  // namespace game

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "game/CastData.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
-#include "runtime/core/Random.h"
 
 namespace game {
 
@@ -56,15 +54,9 @@ Boss1::Boss1() {
     wait();
 }
 
-// Dead, it neither blocks nor acts until its death clip has ended.
 void Boss1::loopAction() {
     Enimy::loopAction();
-    if (!die) {
-        blockEnimy();
-        aiAction();
-    } else if (step == 1) {
-        walkOff(kExitX);
-    }
+    walkerStep(kExitX);
 }
 
 void Boss1::aiAction() {
@@ -144,22 +136,15 @@ void Boss1::strike() {
 }
 
 void Boss1::jumpAway() {
-    aiCtr.tt = kJumpAwayFrames;
-    aiVal[0] = objm->lvRect.x + rt::mathRandom() * objm->lvRect.width;
-    jump();
-    spd = kJumpAwaySpeed;
+    setOffJumpAway(kJumpAwayFrames, kJumpAwaySpeed);
     activateAction = [this] { jumpAwayAction(); };
 }
 
 void Boss1::jumpAwayAction() {
-    const double target = aiVal[0];
-    if (aiCtr.countToTime() || std::fabs(target - x) < spd) {
-        aiCtr.ct = 0;
-        spd = CastData::ins().boss.data(kRecord)["spd"].number();
-        changeAction();
-        return;
-    }
-    move(x < target ? 1 : -1);
+    if (!runToJumpTarget()) return;
+    aiCtr.ct = 0;
+    spd = recordSpeed(kRecord);
+    changeAction();
 }
 
 void Boss1::shootPlayer() {

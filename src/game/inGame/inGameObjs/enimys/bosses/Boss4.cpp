@@ -17,8 +17,7 @@ constexpr std::int32_t kWaitFrames = 60;
 constexpr double kEntranceX = 5134;
 constexpr double kExitX = 5257;
 constexpr double kEntranceSpeed = 0.4;
-constexpr double kLeaveSpeed = 0.7;
-// Its own damping of the walk-off.
+// The friction it sets while entering, where nothing applies it.
 constexpr double kFriction = 0.8;
 // A run's speed is the record's give or take this much.
 constexpr double kRunSpeedSpread = 3;
@@ -59,11 +58,7 @@ void Boss4::loopAction() {
         aiAction();
         return;
     }
-    spd = kLeaveSpeed;
-    fric = kFriction;
-    if (step != 1) return;
-    walkOff(kExitX);
-    vx *= fric;
+    flyOff(kExitX);
 }
 
 // The entrance speeds up unchecked; the fight starts at rest.

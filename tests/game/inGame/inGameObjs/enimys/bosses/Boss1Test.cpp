@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/CastData.h"
-#include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss1.h"
+#include "game/inGame/inGameObjs/enimys/bosses/BossWorld.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/Boss1Blt.h"
 
 namespace {
@@ -28,7 +28,7 @@ constexpr std::int32_t kJumpAway = 3;
 constexpr std::int32_t kShoot = 4;
 
 // The boss arena of level 1: the screen shown from x 4200, ground at y 400.
-class Boss1Test : public enemytest::EnemyTest {
+class Boss1Test : public bosstest::BossTest {
 protected:
     Boss1Test() {
         objm.screenRect = rt::Rectangle(4200, 0, 800, 480);
@@ -45,12 +45,6 @@ protected:
         made->jumping = false;
         made->step = step;
         return made;
-    }
-
-    // One update of the boss alone, and its render on every second one.
-    void frame(Boss1& b) {
-        b.loopAction();
-        if (++frameCount % 2 == 0) b.render();
     }
 };
 
@@ -73,37 +67,13 @@ TEST_F(Boss1Test, EachDrawnActionDiffersFromTheOneBeforeItAndTheFirstIsNeverTheW
 
 TEST_F(Boss1Test, ItWalksInUntilItIsLeftOfTheEntranceBeforeItsTimerRuns) {
     auto b = boss(4636, 0);
-    for (int k = 0; k < 400 && b->step == 0; ++k) {
-        const double before = b->x;
-        run(1);
-        EXPECT_EQ(b->step == 1, before < 4468) << before;
-        if (b->step == 0) {
-            EXPECT_EQ(b->aiCtr.ct, 0);
-        }
-    }
-    EXPECT_EQ(b->step, 1);
-    EXPECT_LT(b->vx, 0);
+    checkWalkIn(*b, 4468);
 }
 
 TEST_F(Boss1Test, TheDefenceIgnoresEveryHitForItsHundredAndTwentyFrames) {
     auto b = boss(4500);
-    b->cntAct = kDefend;
-    b->defend();
-    for (int k = 1; k < 120; ++k) {
-        b->aiAction();
-        b->hurt(1e9, 6, 1);
-    }
-    EXPECT_TRUE(b->defending);
-    EXPECT_EQ(b->hp, 100);
-    EXPECT_FALSE(b->die);
-    EXPECT_FALSE(b->saving);
+    checkDefenceIgnoresHits(*b, kDefend, 120);
     EXPECT_EQ(b->skin->scaleX(), -1);
-
-    b->aiAction();
-    EXPECT_FALSE(b->defending);
-    EXPECT_NE(b->cntAct, kDefend);
-    b->hurt(30, 1, 1);
-    EXPECT_EQ(b->hp, 70);
 }
 
 TEST_F(Boss1Test, TheStrikeHurtsOnlyOnItsBlowFramesAndOnlyWhatItsBoxReaches) {
@@ -189,68 +159,21 @@ TEST_F(Boss1Test, TheShotClipFiresOneAimedProjectileAtFrame93ThenEndsTheAction) 
 }
 
 TEST_F(Boss1Test, JumpingAwayEndsAtItsPointOrAfter120FramesAndRestoresItsSpeed) {
-    const double recordSpeed = game::CastData::ins().boss.data(0)["spd"].number();
-    auto b = boss(4500);
-    b->cntAct = kJumpAway;
-    b->jumpAway();
-    EXPECT_TRUE(b->jumping);
-    EXPECT_EQ(b->vy, -8);
-    EXPECT_GE(b->aiVal[0], 4200);
-    EXPECT_LT(b->aiVal[0], 5000);
-    EXPECT_EQ(b->spd, 1.4);
-
-    b->aiVal[0] = 9999;
-    for (int k = 1; k < 120; ++k) b->aiAction();
-    EXPECT_EQ(b->cntAct, kJumpAway);
-    b->aiAction();
-    EXPECT_NE(b->cntAct, kJumpAway);
-    EXPECT_EQ(b->spd, recordSpeed);
-    EXPECT_EQ(b->aiCtr.ct, 0);
-
-    auto near = boss(4500);
-    near->cntAct = kJumpAway;
-    near->jumpAway();
-    near->aiVal[0] = 4501;
-    near->aiAction();
-    EXPECT_NE(near->cntAct, kJumpAway);
+    checkJumpAway<game::Boss1>([this] { return boss(4500); }, kJumpAway, 1.4, 0);
 }
 
 TEST_F(Boss1Test, BeatenItPlaysItsDeathOnceThenWalksOffPastItsExitToWin) {
     auto b = boss(4600);
-    objm.cntBoss = b;
     b->attacking = true;
     b->shooting = true;
-    const std::size_t cries = played("BossDieSnd1");
-    b->hurt(1000, 1, 1);
-    EXPECT_TRUE(b->die);
-    EXPECT_EQ(b->step, 0);
+    checkDeathUnderFire(*b, 29, 137);
     EXPECT_FALSE(b->attacking);
     EXPECT_FALSE(b->shooting);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
-
-    b->hurt(1000, 6, 1);
-    EXPECT_EQ(played("BossDieSnd1"), cries + 1);
-    for (int pass = 1; pass < 30; ++pass) {
-        b->loopAction();
-        b->render();
-        b->hurt(1000, 8, 1);
-        ASSERT_EQ(b->step, 0) << pass;
-    }
-    EXPECT_EQ(frameOf(*b), 137u);
     EXPECT_EQ(b->vx, 0);
-    b->render();
-    EXPECT_EQ(b->step, 1);
 
     b->loopAction();
     EXPECT_GT(b->vx, 0);
-    b->x = 4667;
-    b->loopAction();
-    EXPECT_FALSE(DataManager::gameWin);
-    b->x = 4667.5;
-    b->loopAction();
-    EXPECT_TRUE(DataManager::gameWin);
-    EXPECT_FALSE(listed(objm._loopers, b.get()));
-    EXPECT_EQ(objm.cntBoss, nullptr);
+    checkWinOnlyPast(b, 4667);
 }
 
 TEST_F(Boss1Test, BeatenPastItsExitItWinsOnItsFirstWalkOffFrame) {
