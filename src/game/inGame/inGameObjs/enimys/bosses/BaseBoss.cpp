@@ -105,6 +105,16 @@ void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
     if (_img->playAndStopAt(first, last)) step = 1;
 }
 
+void BaseBoss::playShotClip(std::uint32_t first, std::uint32_t last, std::uint32_t shotFrame, bool& running,
+                            const std::function<void()>& fire) {
+    if (_img->playAndStopAt(first, last)) {
+        running = false;
+        changeAction();
+    } else if (_img->currentFrame() == shotFrame) {
+        fire();
+    }
+}
+
 void BaseBoss::setOffJumpAway(std::int32_t frames, double speed) {
     aiCtr.ct = 0;
     aiCtr.tt = frames;

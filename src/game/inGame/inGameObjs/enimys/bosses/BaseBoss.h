@@ -36,7 +36,8 @@ namespace game {
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
 // - draws itself in render: translateSkin, saveEftShow, then its clips, the
-//   death clip through playDeathClip.
+//   death clip through playDeathClip, an action's clip that fires once and
+//   ends the action through playShotClip.
 // walkIn and walkOff push with move, so they settle at a steady pace only
 // under the world's friction: a flier damps its own speed, as flyOff does.
 // It never leaves the boss bar: dead, the bar stays shown, empty, until the
@@ -101,6 +102,11 @@ protected:
     void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+    // One render pass of an action's clip [first, last] that fires once, on
+    // `shotFrame`; once the clip has ended, `running` clears and another
+    // action is drawn.
+    void playShotClip(std::uint32_t first, std::uint32_t last, std::uint32_t shotFrame, bool& running,
+                      const std::function<void()>& fire);
     // Sets off on a jump away: aiCtr from 0 to `frames`, a random x of the
     // locked screen as the target (aiVal[0]), a jump, and `speed` to run at.
     void setOffJumpAway(std::int32_t frames, double speed);

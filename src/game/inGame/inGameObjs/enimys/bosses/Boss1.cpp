@@ -173,12 +173,7 @@ void Boss1::render() {
         attacking = false;
         _img->gotoAndStop(kStrikeFirst);
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireShot();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { fireShot(); });
     } else if (defending) {
         _img->gotoAndStop(kDefendFrame);
     } else if (jumping) {

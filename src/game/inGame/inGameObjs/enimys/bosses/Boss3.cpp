@@ -212,12 +212,7 @@ void Boss3::render() {
             _img->loopPlay(kLeaveFirst, kLeaveLast);
         }
     } else if (attacking) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireShot();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, attacking, [this] { fireShot(); });
     } else if (rushing) {
         _img->loopPlay(kRushFirst, kRushLast);
         faceFlight();

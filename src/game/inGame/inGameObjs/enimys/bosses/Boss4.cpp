@@ -154,19 +154,9 @@ void Boss4::render() {
             _img->loopPlay(kLeaveFirst, kLeaveLast);
         }
     } else if (attacking) {
-        if (_img->playAndStopAt(kBeamFirst, kBeamLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kBeamFrame) {
-            fireBeam();
-        }
+        playShotClip(kBeamFirst, kBeamLast, kBeamFrame, attacking, [this] { fireBeam(); });
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireGhost();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { fireGhost(); });
     } else if (moving) {
         _img->loopPlay(kFlyFirst, kFlyLast);
     } else {

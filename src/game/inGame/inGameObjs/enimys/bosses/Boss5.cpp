@@ -218,27 +218,9 @@ void Boss5::render() {
         vy = 0;
         playDeathClip(kBeatenFirst, kBeatenLast);
     } else if (attacking) {
-        if (_img->playAndStopAt(kThrowFirst, kThrowLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kThrowFrame) {
-            if (rt::mathRandom() > 0.5) {
-                creategrenade();
-            } else {
-                createMortar();
-            }
-        }
+        playShotClip(kThrowFirst, kThrowLast, kThrowFrame, attacking, [this] { throwShot(); });
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            if (rt::mathRandom() > 0.5) {
-                createfire();
-            } else {
-                createcanon();
-            }
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { gunShot(); });
     } else if (shaking) {
         _img->loopPlay(kStampFirst, kStampLast);
         if (_img->currentFrame() != kStampFrame) return;
@@ -248,6 +230,22 @@ void Boss5::render() {
         _img->loopPlay(kWalkFirst, kWalkLast);
     } else {
         _img->loopPlay(kIdleFirst, kIdleLast);
+    }
+}
+
+void Boss5::throwShot() {
+    if (rt::mathRandom() > 0.5) {
+        creategrenade();
+    } else {
+        createMortar();
+    }
+}
+
+void Boss5::gunShot() {
+    if (rt::mathRandom() > 0.5) {
+        createfire();
+    } else {
+        createcanon();
     }
 }
 
