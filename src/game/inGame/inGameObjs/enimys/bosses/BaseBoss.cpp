@@ -65,6 +65,11 @@ void BaseBoss::waitFor(std::int32_t frames) {
     activateAction = [this] { waitAction(); };
 }
 
+void BaseBoss::halt() {
+    vx = 0;
+    vy = 0;
+}
+
 void BaseBoss::walkerStep(double exitX) {
     if (!die) {
         blockEnimy();

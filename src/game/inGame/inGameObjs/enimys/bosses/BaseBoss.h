@@ -86,6 +86,8 @@ protected:
     virtual void onKilled() {}
     // Starts the wait action: its step, and its timer from 0 to `frames`.
     void waitFor(std::int32_t frames);
+    // Stops it where it is, on both axes.
+    void halt();
     // A walker's frame after Enimy's: alive, the soldier cannot walk through
     // it and it acts; dead, it stands until its death clip has ended, then
     // walks off past `exitX`.

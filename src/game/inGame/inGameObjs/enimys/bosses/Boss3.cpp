@@ -93,14 +93,12 @@ void Boss3::onKilled() {
 }
 
 void Boss3::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss3::defend() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     aiCtr.tt = kDefendFrames;
     defending = true;
@@ -164,8 +162,7 @@ void Boss3::rushAction() {
 }
 
 void Boss3::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { attackAction(); };
     attacking = true;
 }
@@ -205,8 +202,7 @@ void Boss3::render() {
     saveEftShow();
     if (die) {
         if (step == 0) {
-            vx = 0;
-            vy = 0;
+            halt();
             playDeathClip(kBeatenFirst, kBeatenLast);
         } else {
             _img->loopPlay(kLeaveFirst, kLeaveLast);

@@ -71,14 +71,12 @@ void Boss4::aiAction() {
     fric = kFriction;
     walkIn(kEntranceX);
     if (step == 0) return;
-    vx = 0;
-    vy = 0;
+    halt();
     spd = recordSpeed_;
 }
 
 void Boss4::changeAction() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     shooting = false;
     attacking = false;
@@ -92,14 +90,12 @@ void Boss4::onKilled() {
 }
 
 void Boss4::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss4::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiVal[0] = p->x;
     aiVal[1] = p->y;
     activateAction = [this] { attackAction(); };
@@ -112,8 +108,7 @@ void Boss4::attackAction() { turnToPlayer(); }
 
 void Boss4::shoot() {
     shooting = true;
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { shootAction(); };
 }
 
@@ -147,8 +142,7 @@ void Boss4::render() {
     saveEftShow();
     if (die) {
         if (step == 0) {
-            vx = 0;
-            vy = 0;
+            halt();
             playDeathClip(kBeatenFirst, kBeatenLast);
         } else {
             _img->loopPlay(kLeaveFirst, kLeaveLast);

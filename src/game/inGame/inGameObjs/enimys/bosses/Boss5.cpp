@@ -116,8 +116,7 @@ void Boss5::aiAction() {
         fric = kFriction;
         walkIn(kEntranceX);
         if (step == 0) return;
-        vx = 0;
-        vy = 0;
+        halt();
         spd = CastData::ins().boss.data(kRecord)["spd"].number();
         return;
     }
@@ -150,8 +149,7 @@ void Boss5::summon() {
 }
 
 void Boss5::changeAction() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     shooting = false;
     attacking = false;
@@ -165,14 +163,12 @@ void Boss5::onKilled() {
 }
 
 void Boss5::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss5::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { attackAction(); };
     attacking = true;
 }
@@ -182,8 +178,7 @@ void Boss5::attackAction() { turnToPlayer(); }
 
 void Boss5::shoot() {
     shooting = true;
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { shootAction(); };
 }
 
@@ -214,8 +209,7 @@ void Boss5::render() {
     saveEftShow();
     if (die) {
         if (step != 0) return;
-        vx = 0;
-        vy = 0;
+        halt();
         playDeathClip(kBeatenFirst, kBeatenLast);
     } else if (attacking) {
         playShotClip(kThrowFirst, kThrowLast, kThrowFrame, attacking, [this] { throwShot(); });
