@@ -110,6 +110,15 @@ void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
     if (_img->playAndStopAt(first, last)) step = 1;
 }
 
+void BaseBoss::playDeathThenLeave(std::uint32_t first, std::uint32_t last, std::uint32_t leaveFirst,
+                                  std::uint32_t leaveLast) {
+    if (step == 0) {
+        playDeathClip(first, last);
+        return;
+    }
+    _img->loopPlay(leaveFirst, leaveLast);
+}
+
 void BaseBoss::playShotClip(std::uint32_t first, std::uint32_t last, std::uint32_t shotFrame, bool& running,
                             const std::function<void()>& fire) {
     if (_img->playAndStopAt(first, last)) {

@@ -104,6 +104,10 @@ protected:
     void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+    // One render pass of a boss that leaves once beaten: in step 0 the death
+    // clip [first, last], then the leaving clip [leaveFirst, leaveLast] looped.
+    void playDeathThenLeave(std::uint32_t first, std::uint32_t last, std::uint32_t leaveFirst,
+                            std::uint32_t leaveLast);
     // One render pass of an action's clip [first, last] that fires once, on
     // `shotFrame`; once the clip has ended, `running` clears and another
     // action is drawn.

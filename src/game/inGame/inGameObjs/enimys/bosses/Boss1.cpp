@@ -161,11 +161,7 @@ void Boss1::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         if (!_img->playAndStopAt(kStrikeFirst, kStrikeLast)) return;
         aiCtr.ct = 0;

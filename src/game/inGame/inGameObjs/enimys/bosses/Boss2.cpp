@@ -167,11 +167,7 @@ void Boss2::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         if (_img->playAndStopAt(kStrikeFirst, kStrikeLast)) {
             attacking = false;

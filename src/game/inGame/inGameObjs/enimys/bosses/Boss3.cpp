@@ -201,12 +201,9 @@ void Boss3::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            halt();
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        // It hangs still through its death clip.
+        if (step == 0) halt();
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         playShotClip(kShotFirst, kShotLast, kShotFrame, attacking, [this] { fireShot(); });
     } else if (rushing) {

@@ -141,12 +141,9 @@ void Boss4::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            halt();
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        // It hangs still through its death clip.
+        if (step == 0) halt();
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         playShotClip(kBeamFirst, kBeamLast, kBeamFrame, attacking, [this] { fireBeam(); });
     } else if (shooting) {
