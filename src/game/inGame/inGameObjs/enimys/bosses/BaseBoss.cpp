@@ -79,6 +79,14 @@ void BaseBoss::walkerStep(double exitX) {
     }
 }
 
+void BaseBoss::walkerAi(double entranceX) {
+    if (step == 0) {
+        walkIn(entranceX);
+    } else {
+        BaseBoss::aiAction();
+    }
+}
+
 void BaseBoss::walkIn(double entranceX) {
     move(-1);
     if (x < entranceX) step = 1;

@@ -30,8 +30,8 @@ namespace game {
 //   calls wait() in its constructor (so cntAct 0 is the action running);
 // - overrides loopAction (Enimy::loopAction first; then walkerStep for a
 //   walker; otherwise alive: aiAction; dead in step 1: its finale, or flyOff
-//   on every dead frame for a flier) and aiAction (step 0: its entrance,
-//   walkIn for a walker; step 1: BaseBoss::aiAction);
+//   on every dead frame for a flier) and aiAction (step 0: its entrance;
+//   step 1: BaseBoss::aiAction; walkerAi for a walker);
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
@@ -92,6 +92,8 @@ protected:
     // it and it acts; dead, it stands until its death clip has ended, then
     // walks off past `exitX`.
     void walkerStep(double exitX);
+    // A walker's aiAction: in step 0 walkIn(entranceX), then the fight.
+    void walkerAi(double entranceX);
     // One frame of the entrance: walks left, and the fight starts once x is
     // below `entranceX` (world x).
     void walkIn(double entranceX);

@@ -59,13 +59,7 @@ void Boss1::loopAction() {
     walkerStep(kExitX);
 }
 
-void Boss1::aiAction() {
-    if (step == 0) {
-        walkIn(kEntranceX);
-    } else {
-        BaseBoss::aiAction();
-    }
-}
+void Boss1::aiAction() { walkerAi(kEntranceX); }
 
 void Boss1::changeAction() {
     attacking = false;

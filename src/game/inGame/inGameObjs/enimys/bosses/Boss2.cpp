@@ -67,13 +67,7 @@ void Boss2::loopAction() {
     walkerStep(kExitX);
 }
 
-void Boss2::aiAction() {
-    if (step == 0) {
-        walkIn(kEntranceX);
-    } else {
-        BaseBoss::aiAction();
-    }
-}
+void Boss2::aiAction() { walkerAi(kEntranceX); }
 
 void Boss2::changeAction() {
     aiCtr.ct = 0;
