@@ -92,6 +92,15 @@ void BaseBoss::walkIn(double entranceX) {
     if (x < entranceX) step = 1;
 }
 
+bool BaseBoss::enterAndStop(double entranceX, double speed, double friction) {
+    spd = speed;
+    fric = friction;
+    walkIn(entranceX);
+    if (step == 0) return false;
+    halt();
+    return true;
+}
+
 void BaseBoss::walkOff(double exitX) {
     move(1);
     leaveWhenPast(exitX);

@@ -97,6 +97,10 @@ protected:
     // One frame of the entrance: walks left, and the fight starts once x is
     // below `entranceX` (world x).
     void walkIn(double entranceX);
+    // One frame of an entrance that sets its own pace: `speed` and `friction`,
+    // then walkIn(entranceX). On the frame the fight starts it stops, and
+    // answers true.
+    bool enterAndStop(double entranceX, double speed, double friction);
     // One frame of the walk-off: walks right, and once x is above `exitX`
     // (world x) wins the level and leaves the world.
     void walkOff(double exitX);

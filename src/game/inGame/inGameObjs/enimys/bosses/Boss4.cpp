@@ -67,12 +67,7 @@ void Boss4::aiAction() {
         BaseBoss::aiAction();
         return;
     }
-    spd = kEntranceSpeed;
-    fric = kFriction;
-    walkIn(kEntranceX);
-    if (step == 0) return;
-    halt();
-    spd = recordSpeed_;
+    if (enterAndStop(kEntranceX, kEntranceSpeed, kFriction)) spd = recordSpeed_;
 }
 
 void Boss4::changeAction() {

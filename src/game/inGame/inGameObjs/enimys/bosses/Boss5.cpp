@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/CastData.h"
 #include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
@@ -112,12 +111,7 @@ void Boss5::finale() {
 // The entrance starts at rest; in the fight it blocks the soldier and summons.
 void Boss5::aiAction() {
     if (step == 0) {
-        spd = kEntranceSpeed;
-        fric = kFriction;
-        walkIn(kEntranceX);
-        if (step == 0) return;
-        halt();
-        spd = CastData::ins().boss.data(kRecord)["spd"].number();
+        if (enterAndStop(kEntranceX, kEntranceSpeed, kFriction)) spd = recordSpeed(kRecord);
         return;
     }
     blockEnimy();
