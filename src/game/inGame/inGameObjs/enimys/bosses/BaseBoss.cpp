@@ -65,6 +65,11 @@ void BaseBoss::waitFor(std::int32_t frames) {
     activateAction = [this] { waitAction(); };
 }
 
+void BaseBoss::halt() {
+    vx = 0;
+    vy = 0;
+}
+
 void BaseBoss::walkerStep(double exitX) {
     if (!die) {
         blockEnimy();
@@ -74,9 +79,26 @@ void BaseBoss::walkerStep(double exitX) {
     }
 }
 
+void BaseBoss::walkerAi(double entranceX) {
+    if (step == 0) {
+        walkIn(entranceX);
+    } else {
+        BaseBoss::aiAction();
+    }
+}
+
 void BaseBoss::walkIn(double entranceX) {
     move(-1);
     if (x < entranceX) step = 1;
+}
+
+bool BaseBoss::enterAndStop(double entranceX, double speed, double friction) {
+    spd = speed;
+    fric = friction;
+    walkIn(entranceX);
+    if (step == 0) return false;
+    halt();
+    return true;
 }
 
 void BaseBoss::walkOff(double exitX) {
@@ -103,6 +125,25 @@ void BaseBoss::leaveWhenPast(double exitX) {
 
 void BaseBoss::playDeathClip(std::uint32_t first, std::uint32_t last) {
     if (_img->playAndStopAt(first, last)) step = 1;
+}
+
+void BaseBoss::playDeathThenLeave(std::uint32_t first, std::uint32_t last, std::uint32_t leaveFirst,
+                                  std::uint32_t leaveLast) {
+    if (step == 0) {
+        playDeathClip(first, last);
+        return;
+    }
+    _img->loopPlay(leaveFirst, leaveLast);
+}
+
+void BaseBoss::playShotClip(std::uint32_t first, std::uint32_t last, std::uint32_t shotFrame, bool& running,
+                            const std::function<void()>& fire) {
+    if (_img->playAndStopAt(first, last)) {
+        running = false;
+        changeAction();
+    } else if (_img->currentFrame() == shotFrame) {
+        fire();
+    }
 }
 
 void BaseBoss::setOffJumpAway(std::int32_t frames, double speed) {

@@ -30,13 +30,14 @@ namespace game {
 //   calls wait() in its constructor (so cntAct 0 is the action running);
 // - overrides loopAction (Enimy::loopAction first; then walkerStep for a
 //   walker; otherwise alive: aiAction; dead in step 1: its finale, or flyOff
-//   on every dead frame for a flier) and aiAction (step 0: its entrance,
-//   walkIn for a walker; step 1: BaseBoss::aiAction);
+//   on every dead frame for a flier) and aiAction (step 0: its entrance;
+//   step 1: BaseBoss::aiAction; walkerAi for a walker);
 // - overrides changeAction when the end of an action must reset anything,
 //   and calls BaseBoss::changeAction last;
 // - overrides ignoresHits (its defence) and onKilled (flags, death sound);
 // - draws itself in render: translateSkin, saveEftShow, then its clips, the
-//   death clip through playDeathClip.
+//   death clip through playDeathClip, an action's clip that fires once and
+//   ends the action through playShotClip.
 // walkIn and walkOff push with move, so they settle at a steady pace only
 // under the world's friction: a flier damps its own speed, as flyOff does.
 // It never leaves the boss bar: dead, the bar stays shown, empty, until the
@@ -85,13 +86,21 @@ protected:
     virtual void onKilled() {}
     // Starts the wait action: its step, and its timer from 0 to `frames`.
     void waitFor(std::int32_t frames);
+    // Stops it where it is, on both axes.
+    void halt();
     // A walker's frame after Enimy's: alive, the soldier cannot walk through
     // it and it acts; dead, it stands until its death clip has ended, then
     // walks off past `exitX`.
     void walkerStep(double exitX);
+    // A walker's aiAction: in step 0 walkIn(entranceX), then the fight.
+    void walkerAi(double entranceX);
     // One frame of the entrance: walks left, and the fight starts once x is
     // below `entranceX` (world x).
     void walkIn(double entranceX);
+    // One frame of an entrance that sets its own pace: `speed` and `friction`,
+    // then walkIn(entranceX). On the frame the fight starts it stops, and
+    // answers true.
+    bool enterAndStop(double entranceX, double speed, double friction);
     // One frame of the walk-off: walks right, and once x is above `exitX`
     // (world x) wins the level and leaves the world.
     void walkOff(double exitX);
@@ -101,6 +110,15 @@ protected:
     void flyOff(double exitX);
     // One render pass of the death clip [first, last]; step 1 once it has ended.
     void playDeathClip(std::uint32_t first, std::uint32_t last);
+    // One render pass of a boss that leaves once beaten: in step 0 the death
+    // clip [first, last], then the leaving clip [leaveFirst, leaveLast] looped.
+    void playDeathThenLeave(std::uint32_t first, std::uint32_t last, std::uint32_t leaveFirst,
+                            std::uint32_t leaveLast);
+    // One render pass of an action's clip [first, last] that fires once, on
+    // `shotFrame`; once the clip has ended, `running` clears and another
+    // action is drawn.
+    void playShotClip(std::uint32_t first, std::uint32_t last, std::uint32_t shotFrame, bool& running,
+                      const std::function<void()>& fire);
     // Sets off on a jump away: aiCtr from 0 to `frames`, a random x of the
     // locked screen as the target (aiVal[0]), a jump, and `speed` to run at.
     void setOffJumpAway(std::int32_t frames, double speed);

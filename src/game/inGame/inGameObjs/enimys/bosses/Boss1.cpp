@@ -59,13 +59,7 @@ void Boss1::loopAction() {
     walkerStep(kExitX);
 }
 
-void Boss1::aiAction() {
-    if (step == 0) {
-        walkIn(kEntranceX);
-    } else {
-        BaseBoss::aiAction();
-    }
-}
+void Boss1::aiAction() { walkerAi(kEntranceX); }
 
 void Boss1::changeAction() {
     attacking = false;
@@ -161,11 +155,7 @@ void Boss1::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         if (!_img->playAndStopAt(kStrikeFirst, kStrikeLast)) return;
         aiCtr.ct = 0;
@@ -173,12 +163,7 @@ void Boss1::render() {
         attacking = false;
         _img->gotoAndStop(kStrikeFirst);
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireShot();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { fireShot(); });
     } else if (defending) {
         _img->gotoAndStop(kDefendFrame);
     } else if (jumping) {

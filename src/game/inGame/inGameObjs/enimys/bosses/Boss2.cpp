@@ -67,13 +67,7 @@ void Boss2::loopAction() {
     walkerStep(kExitX);
 }
 
-void Boss2::aiAction() {
-    if (step == 0) {
-        walkIn(kEntranceX);
-    } else {
-        BaseBoss::aiAction();
-    }
-}
+void Boss2::aiAction() { walkerAi(kEntranceX); }
 
 void Boss2::changeAction() {
     aiCtr.ct = 0;
@@ -167,11 +161,7 @@ void Boss2::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
         if (_img->playAndStopAt(kStrikeFirst, kStrikeLast)) {
             attacking = false;

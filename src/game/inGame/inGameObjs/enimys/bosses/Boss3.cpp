@@ -93,14 +93,12 @@ void Boss3::onKilled() {
 }
 
 void Boss3::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss3::defend() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     aiCtr.tt = kDefendFrames;
     defending = true;
@@ -164,8 +162,7 @@ void Boss3::rushAction() {
 }
 
 void Boss3::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { attackAction(); };
     attacking = true;
 }
@@ -204,20 +201,11 @@ void Boss3::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            vx = 0;
-            vy = 0;
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        // It hangs still through its death clip.
+        if (step == 0) halt();
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireShot();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, attacking, [this] { fireShot(); });
     } else if (rushing) {
         _img->loopPlay(kRushFirst, kRushLast);
         faceFlight();

@@ -67,18 +67,11 @@ void Boss4::aiAction() {
         BaseBoss::aiAction();
         return;
     }
-    spd = kEntranceSpeed;
-    fric = kFriction;
-    walkIn(kEntranceX);
-    if (step == 0) return;
-    vx = 0;
-    vy = 0;
-    spd = recordSpeed_;
+    if (enterAndStop(kEntranceX, kEntranceSpeed, kFriction)) spd = recordSpeed_;
 }
 
 void Boss4::changeAction() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     shooting = false;
     attacking = false;
@@ -92,14 +85,12 @@ void Boss4::onKilled() {
 }
 
 void Boss4::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss4::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiVal[0] = p->x;
     aiVal[1] = p->y;
     activateAction = [this] { attackAction(); };
@@ -112,8 +103,7 @@ void Boss4::attackAction() { turnToPlayer(); }
 
 void Boss4::shoot() {
     shooting = true;
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { shootAction(); };
 }
 
@@ -146,27 +136,13 @@ void Boss4::render() {
     translateSkin();
     saveEftShow();
     if (die) {
-        if (step == 0) {
-            vx = 0;
-            vy = 0;
-            playDeathClip(kBeatenFirst, kBeatenLast);
-        } else {
-            _img->loopPlay(kLeaveFirst, kLeaveLast);
-        }
+        // It hangs still through its death clip.
+        if (step == 0) halt();
+        playDeathThenLeave(kBeatenFirst, kBeatenLast, kLeaveFirst, kLeaveLast);
     } else if (attacking) {
-        if (_img->playAndStopAt(kBeamFirst, kBeamLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kBeamFrame) {
-            fireBeam();
-        }
+        playShotClip(kBeamFirst, kBeamLast, kBeamFrame, attacking, [this] { fireBeam(); });
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            fireGhost();
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { fireGhost(); });
     } else if (moving) {
         _img->loopPlay(kFlyFirst, kFlyLast);
     } else {

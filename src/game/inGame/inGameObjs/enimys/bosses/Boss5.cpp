@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/CastData.h"
 #include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
@@ -112,13 +111,7 @@ void Boss5::finale() {
 // The entrance starts at rest; in the fight it blocks the soldier and summons.
 void Boss5::aiAction() {
     if (step == 0) {
-        spd = kEntranceSpeed;
-        fric = kFriction;
-        walkIn(kEntranceX);
-        if (step == 0) return;
-        vx = 0;
-        vy = 0;
-        spd = CastData::ins().boss.data(kRecord)["spd"].number();
+        if (enterAndStop(kEntranceX, kEntranceSpeed, kFriction)) spd = recordSpeed(kRecord);
         return;
     }
     blockEnimy();
@@ -150,8 +143,7 @@ void Boss5::summon() {
 }
 
 void Boss5::changeAction() {
-    vx = 0;
-    vy = 0;
+    halt();
     aiCtr.ct = 0;
     shooting = false;
     attacking = false;
@@ -165,14 +157,12 @@ void Boss5::onKilled() {
 }
 
 void Boss5::wait() {
-    vx = 0;
-    vy = 0;
+    halt();
     waitFor(kWaitFrames);
 }
 
 void Boss5::attack() {
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { attackAction(); };
     attacking = true;
 }
@@ -182,8 +172,7 @@ void Boss5::attackAction() { turnToPlayer(); }
 
 void Boss5::shoot() {
     shooting = true;
-    vx = 0;
-    vy = 0;
+    halt();
     activateAction = [this] { shootAction(); };
 }
 
@@ -214,31 +203,12 @@ void Boss5::render() {
     saveEftShow();
     if (die) {
         if (step != 0) return;
-        vx = 0;
-        vy = 0;
+        halt();
         playDeathClip(kBeatenFirst, kBeatenLast);
     } else if (attacking) {
-        if (_img->playAndStopAt(kThrowFirst, kThrowLast)) {
-            attacking = false;
-            changeAction();
-        } else if (_img->currentFrame() == kThrowFrame) {
-            if (rt::mathRandom() > 0.5) {
-                creategrenade();
-            } else {
-                createMortar();
-            }
-        }
+        playShotClip(kThrowFirst, kThrowLast, kThrowFrame, attacking, [this] { throwShot(); });
     } else if (shooting) {
-        if (_img->playAndStopAt(kShotFirst, kShotLast)) {
-            shooting = false;
-            changeAction();
-        } else if (_img->currentFrame() == kShotFrame) {
-            if (rt::mathRandom() > 0.5) {
-                createfire();
-            } else {
-                createcanon();
-            }
-        }
+        playShotClip(kShotFirst, kShotLast, kShotFrame, shooting, [this] { gunShot(); });
     } else if (shaking) {
         _img->loopPlay(kStampFirst, kStampLast);
         if (_img->currentFrame() != kStampFrame) return;
@@ -248,6 +218,22 @@ void Boss5::render() {
         _img->loopPlay(kWalkFirst, kWalkLast);
     } else {
         _img->loopPlay(kIdleFirst, kIdleLast);
+    }
+}
+
+void Boss5::throwShot() {
+    if (rt::mathRandom() > 0.5) {
+        creategrenade();
+    } else {
+        createMortar();
+    }
+}
+
+void Boss5::gunShot() {
+    if (rt::mathRandom() > 0.5) {
+        createfire();
+    } else {
+        createcanon();
     }
 }
 

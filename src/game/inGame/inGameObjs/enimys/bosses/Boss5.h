@@ -61,6 +61,10 @@ protected:
     void onKilled() override;
 
 private:
+    // The throw's projectile: a grenade or a fan of mortar shells.
+    void throwShot();
+    // The shot's projectile: a flame with a fire ball, or a shell.
+    void gunShot();
     // Every 180 frames of the fight, maybe an enemy at one side of the arena.
     void summon();
     // One frame after the death clip: blasts every 10 frames, the win on the 300th.

@@ -60,9 +60,6 @@ protected:
         }
         return clip;
     }
-
-    static double levelBonus() { return DataManager::lvNum * CastData::ins().other["lvAtAdd"].number(); }
-    static double shotAttack(std::size_t record) { return CastData::ins().eblt.data(record)["at"].number(); }
 };
 
 TEST_F(Boss4Test, ItFliesInFasterAndFasterUntilLeftOfItsEntranceThenStopsAtItsRecordSpeed) {

@@ -63,8 +63,6 @@ protected:
     }
 
     static game::TextureMovie& clipOf(const Boss5& b) { return *b.skin->getChildAt<game::TextureMovie>(0); }
-    static double levelBonus() { return DataManager::lvNum * CastData::ins().other["lvAtAdd"].number(); }
-    static double shotAttack(std::size_t record) { return CastData::ins().eblt.data(record)["at"].number(); }
     static double angleOf(const game::BaseObject& shot) { return std::atan2(shot.vy, shot.vx); }
 };
 

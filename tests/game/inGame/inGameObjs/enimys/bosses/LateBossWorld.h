@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "fixtures/ScopedImages.h"
+#include "game/CastData.h"
+#include "game/DataManager.h"
 #include "game/ImgAsset.h"
 #include "game/inGame/inGameObjs/enimys/EnemyWorld.h"
 
@@ -29,6 +32,15 @@ protected:
             if (auto kind = std::dynamic_pointer_cast<T>(object)) found.push_back(kind);
         }
         return found;
+    }
+
+    // What the level adds to every enemy's attack.
+    static double levelBonus() {
+        return game::DataManager::lvNum * game::CastData::ins().other["lvAtAdd"].number();
+    }
+    // The attack of record `record` of the enemy projectile table.
+    static double shotAttack(std::size_t record) {
+        return game::CastData::ins().eblt.data(record)["at"].number();
     }
 
     fixtures::ScopedImages images{{"ebltImg2", "ebltImg5", "ebltImg7", "ebltImg8", "bossBltImg2", "footmanImg",
