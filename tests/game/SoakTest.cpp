@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fixtures/GameBinary.h"
+#include "fixtures/autoplay/PilotedGame.h"
+#include "game/DataManager.h"
+#include "game/GameManager.h"
+#include "game/SceneName.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/platform/Input.h"
+#include "runtime/system/Multitouch.h"
+#include "runtime/system/SharedObject.h"
+#include "runtime/system/StoreFormat.h"
+
+// Every level under seeded random input: the game's keys, fingers on the
+// touch stick and the virtual keys, the restart and return buttons, the
+// buttons of the screens between levels, and the application losing and
+// regaining focus. Nothing may crash, leak or misbehave (the sanitizer build
+// runs the same cases), and the progress saved along the way reads back and
+// starts the game. VELK_SOAK_FRAMES lengthens a run; VELK_SOAK_SEED replays one.
+namespace {
+
+using game::DataManager;
+using game::GameManager;
+using game::SceneName;
+using Rng = std::mt19937_64;
+
+constexpr std::uint64_t kFrames = 3000;
+constexpr std::uint64_t kSeed = 29;
+
+// The keys the game reads during a level, and Space, which also closes the
+// level's end screen.
+const std::vector<std::uint32_t> kGameKeys = {65, 68, 87, 83, 75, 74, 76, 73, 32};
+constexpr std::uint32_t kCheatKey = 79;  // O, with Shift
+constexpr int kStickFinger = 1;
+// How far a drag may go past the stick's edge.
+constexpr double kPastStick = 30;
+const std::vector<int> kKeyFingers = {2, 3};
+// Off the level this long, the hands look for the way back into it.
+constexpr int kOffLevelPatience = 120;
+
+std::uint64_t setting(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const std::uint64_t value = std::strtoull(text, &end, 10);
+    return *end == '\0' ? value : fallback;
+}
+
+std::string storeText() {
+    return rt::StoreFormat::encode(rt::SharedObject::getLocal(DataManager::storeName)->data());
+}
+
+rt::Rectangle widened(rt::Rectangle r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+rt::DisplayObjectPtr childOf(const rt::DisplayObjectContainer& parent, const char* name) {
+    return parent.getChildByName<rt::DisplayObject>(name);
+}
+
+void collectShown(const rt::DisplayObjectPtr& object, std::vector<rt::DisplayObjectPtr>& into,
+                  const std::function<bool(const rt::DisplayObject&)>& wanted) {
+    if (!object->visible()) return;
+    if (wanted(*object)) into.push_back(object);
+    if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object))
+        for (int i = 0; i < container->numChildren(); ++i)
+            collectShown(container->getChildAt<rt::DisplayObject>(i), into, wanted);
+}
+
+// A screen's buttons by their names; the more-games button would open a browser.
+bool isScreenButton(const rt::DisplayObject& o) {
+    const std::string& name = o.name();
+    return name.find("Btn") != std::string::npos && name != "moreGameBtn" && name != "vBtns";
+}
+
+// One stream of choices per seed and level.
+Rng seeded(std::uint64_t seed, int level) {
+    std::seed_seq sequence{seed, static_cast<std::uint64_t>(level)};
+    return Rng(sequence);
+}
+
+// Random hands on the game: every choice comes from one seeded generator.
+class RandomHands {
+public:
+    RandomHands(rt::Runtime& runtime, std::uint64_t seed, int level)
+        : runtime(runtime), rng(seeded(seed, level)), level(level) {}
+
+    void act() {
+        if (chance(1.0 / 400)) focus(!active);
+        toggleKeys();
+        if (auto pad = controls()) {
+            offLevel = 0;
+            ++inLevel;
+            useTouchControls(*pad);
+            if (chance(1.0 / 900)) clickCentreOf(childOf(*pad, "restartBtn"));
+            if (chance(1.0 / 1200)) clickCentreOf(childOf(*pad, "returnBtn"));
+        } else if (++offLevel > kOffLevelPatience && chance(1.0 / 15)) {
+            findTheWayBack();
+        }
+    }
+
+    // The ticks acted on with the level's controls on screen.
+    std::uint64_t ticksInLevel() const { return inLevel; }
+
+    // Lets go of everything and comes back to the game.
+    void rest() {
+        for (std::uint32_t code : std::set<std::uint32_t>(held)) key(false, code);
+        for (auto [finger, at] : std::map<int, rt::Point>(fingers)) touch(rt::Input::Kind::TouchEnd, finger, at);
+        focus(true);
+    }
+
+private:
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); }
+    template <class T>
+    const T& pick(const std::vector<T>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+    }
+    rt::Point inside(const rt::Rectangle& r) { return {between(r.left(), r.right()), between(r.top(), r.bottom())}; }
+
+    static std::shared_ptr<rt::DisplayObjectContainer> controls() {
+        auto found = GameManager::scenes.find(SceneName::ctrlPad);
+        if (found == GameManager::scenes.end() || !found->second) return nullptr;
+        return found->second->body;
+    }
+
+    void key(bool down, std::uint32_t code, bool shift = false) {
+        runtime.inject(rt::Input::key(down ? rt::Input::Kind::KeyDown : rt::Input::Kind::KeyUp, code, 0, shift));
+        if (down)
+            held.insert(code);
+        else
+            held.erase(code);
+    }
+
+    void toggleKeys() {
+        if (chance(0.15)) {
+            const std::uint32_t code = pick(kGameKeys);
+            key(!held.count(code), code);
+        }
+        if (chance(1.0 / 1500)) {
+            key(true, kCheatKey, true);
+            key(false, kCheatKey, true);
+        }
+    }
+
+    void touch(rt::Input::Kind kind, int finger, rt::Point at) {
+        runtime.inject(rt::Input::pointer(kind, at.x, at.y, finger));
+        if (kind == rt::Input::Kind::TouchEnd)
+            fingers.erase(finger);
+        else
+            fingers[finger] = at;
+    }
+
+    // The stick is pushed, dragged (now and then past its edge) and let go;
+    // the virtual keys are pressed and released by two more fingers.
+    void useTouchControls(const rt::DisplayObjectContainer& pad) {
+        if (auto stick = childOf(pad, "arrTouchPad")) {
+            rt::Rectangle area = stick->getBounds(runtime.stage().get());
+            const bool down = fingers.count(kStickFinger);
+            if (!down && chance(0.05)) touch(rt::Input::Kind::TouchBegin, kStickFinger, inside(area));
+            if (down && chance(0.2)) {
+                touch(rt::Input::Kind::TouchMove, kStickFinger, inside(widened(area, kPastStick)));
+            }
+            if (down && chance(0.03)) touch(rt::Input::Kind::TouchEnd, kStickFinger, fingers[kStickFinger]);
+        }
+        auto keys = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(childOf(pad, "vBtns"));
+        if (!keys || keys->numChildren() == 0) return;
+        const int finger = pick(kKeyFingers);
+        if (fingers.count(finger)) {
+            if (chance(0.1)) touch(rt::Input::Kind::TouchEnd, finger, fingers[finger]);
+        } else if (chance(0.04)) {
+            auto button = keys->getChildAt<rt::DisplayObject>(
+                std::uniform_int_distribution<int>(0, keys->numChildren() - 1)(rng));
+            touch(rt::Input::Kind::TouchBegin, finger, inside(button->getBounds(runtime.stage().get())));
+        }
+    }
+
+    void clickAt(rt::Point at) {
+        runtime.inject(rt::Input::pointer(rt::Input::Kind::MouseDown, at.x, at.y));
+        runtime.inject(rt::Input::pointer(rt::Input::Kind::MouseUp, at.x, at.y));
+    }
+
+    void clickCentreOf(const rt::DisplayObjectPtr& object) {
+        if (!object) return;
+        const rt::Rectangle r = object->getBounds(runtime.stage().get());
+        clickAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
+
+    // The level's own button on level select, else any button of the screens
+    // shown: next, shop, again, back, the shop's goods...
+    void findTheWayBack() {
+        std::vector<rt::DisplayObjectPtr> buttons;
+        collectShown(GameManager::ctn, buttons,
+                     [this](const rt::DisplayObject& o) { return o.propNumber("num") == level; });
+        if (buttons.empty() || chance(0.3)) collectShown(GameManager::ctn, buttons, isScreenButton);
+        if (!buttons.empty()) clickCentreOf(pick(buttons));
+    }
+
+    void focus(bool gained) {
+        if (gained == active) return;
+        runtime.inject(rt::Input::activation(gained));
+        active = gained;
+    }
+
+    rt::Runtime& runtime;
+    Rng rng;
+    int level;
+    std::set<std::uint32_t> held;
+    std::map<int, rt::Point> fingers;
+    bool active = true;
+    int offLevel = 0;
+    std::uint64_t inLevel = 0;
+};
+
+// Touch mode for the run: the controls build their stick and virtual keys.
+struct TouchDevice {
+    TouchDevice() { rt::Multitouch::setSupportsTouchEvents(true); }
+    ~TouchDevice() { rt::Multitouch::reset(); }
+};
+
+// The executable starts over `saves` and runs a while; answers its exit status.
+int startOver(const std::filesystem::path& saves) {
+    const std::string command = fixtures::gameBinary() + " --headless --frames 60 --save-dir " + saves.string() +
+                                " >/dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
+class SoakTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SoakTest, RandomInputLeavesTheGameWholeAndItsProgressReadable) {
+    const int level = GetParam();
+    const std::uint64_t seed = setting("VELK_SOAK_SEED", kSeed), frames = setting("VELK_SOAK_FRAMES", kFrames);
+    // Printed first, so that a run the sanitizers abort still names what to replay.
+    std::cout << "soak: level " << level << ", seed " << seed << " (VELK_SOAK_SEED), " << frames
+              << " frames (VELK_SOAK_FRAMES)" << std::endl;
+    SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+
+    TouchDevice touch;
+    autoplay::PilotedGame run(seed);
+    ASSERT_TRUE(run.game.reachTitle());
+    // The progress of a player who has just won the level before.
+    run.game.startLevel(level, [level] {
+        DataManager::uploadPassNum(level - 1);
+        DataManager::saveCurrentData();
+    });
+    RandomHands hands(run.game.runtime, seed, level);
+    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+        hands.act();
+        run.game.runtime.tick();
+    }
+    hands.rest();
+    EXPECT_GE(hands.ticksInLevel() * 2, frames) << "the hands spent most of the run away from the level";
+    run.game.frames(2);
+
+    const std::string saved = storeText();
+    rt::SharedObject::unloadAll();
+    EXPECT_EQ(storeText(), saved) << "a fresh store over the save directory reads other values";
+    EXPECT_GE(autoplay::PilotedGame::saved(run.game.saves.saves(), "passNum").toInt(), level - 1);
+    EXPECT_EQ(startOver(run.game.saves.saves()), 0) << "the game does not start on the saved progress";
+    rt::SharedObject::unloadAll();
+    EXPECT_EQ(storeText(), saved) << "starting the game changed the saved progress";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SoakTest, ::testing::Range(1, DataManager::totalLvNum + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
