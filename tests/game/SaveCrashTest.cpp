@@ -5,17 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <map>
-#include <set>
-#include <sstream>
+#include <ostream>
 #include <string>
 
-#include "fixtures/GameBinary.h"
 #include "fixtures/ShippedGame.h"
+#include "fixtures/autoplay/SavedProgress.h"
 #include "game/DataManager.h"
 #include "runtime/system/SharedObject.h"
 #include "runtime/system/StoreFormat.h"
@@ -27,63 +23,60 @@
 namespace {
 
 namespace fs = std::filesystem;
+using autoplay::continuedFrom;
+using autoplay::filesIn;
+using autoplay::Progress;
+using autoplay::putBack;
+using autoplay::SavedFiles;
 using game::DataManager;
-
-// The files of a directory by name, with their bytes.
-using Files = std::map<std::string, std::string>;
-
-Files filesIn(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ostringstream bytes;
-        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
-    }
-    return files;
-}
-
-void putBack(const fs::path& dir, const Files& files) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
-}
 
 // What a game started over the save directory reads: the stores of this run
 // are forgotten first.
-std::string progressReadBack() {
+rt::StoreData readBack() {
     rt::SharedObject::unloadAll();
-    return rt::StoreFormat::encode(rt::SharedObject::getLocal(DataManager::storeName)->data());
+    return rt::SharedObject::getLocal(DataManager::storeName)->data();
 }
 
-bool gameStartsOver(const fs::path& saves) {
-    const std::string command =
-        fixtures::gameBinary() + " --headless --frames 60 --save-dir " + saves.string() + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+std::string textOf(const rt::StoreData& data) { return rt::StoreFormat::encode(data); }
+
+enum class Ending { ranToEnd, killed, failed, untraceable };
+
+// The child's status when it cannot be traced (no ptrace in this sandbox).
+constexpr int kCannotTrace = 77;
+
+Ending endOf(int status) {
+    if (!WIFEXITED(status)) return Ending::failed;
+    if (WEXITSTATUS(status) == kCannotTrace) return Ending::untraceable;
+    return WEXITSTATUS(status) == 0 ? Ending::ranToEnd : Ending::failed;
+}
+
+Ending killed(pid_t child) {
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return Ending::killed;
 }
 
 // Runs the next tick in a child process stopped at each entry to and exit
-// from a system call; at stop `killAt` the child is killed. Answers whether
-// the tick ran to its end instead.
-bool tickKilledAtStop(rt::Runtime& runtime, int killAt) {
+// from a system call; at stop `killAt` the child is killed, so every write,
+// flush and rename of a save is cut short in turn.
+Ending tickKilledAtStop(rt::Runtime& runtime, int killAt) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kCannotTrace);
         ::raise(SIGSTOP);
         runtime.tick();
         ::_exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) return endOf(status);
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
     for (int stop = 1;; ++stop) {
-        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) return killed(child);
         ::waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (stop == killAt) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
+        if (!WIFSTOPPED(status)) return endOf(status);
+        if (stop == killAt) return killed(child);
     }
 }
 
@@ -107,40 +100,48 @@ void aLostRunSaved() {
 class SaveCrashTest : public ::testing::TestWithParam<Start> {};
 
 TEST_P(SaveCrashTest, AKillDuringTheWinSaveLeavesTheOldOrTheNewProgress) {
-    fixtures::ShippedGame game;
-    ASSERT_TRUE(game.reachTitle());
-    game.startLevel(1, GetParam().before);
-    game.frames(5);
-    const fs::path saves = game.saves.saves();
-    const Files beforeWin = filesIn(saves);
-    const std::string oldProgress = progressReadBack();
+    // What each kill left in the save directory, with the progress read back from it.
+    std::map<SavedFiles, rt::StoreData> leftBehind;
+    {
+        fixtures::ShippedGame game;
+        ASSERT_TRUE(game.reachTitle());
+        game.startLevel(1, GetParam().before);
+        game.frames(5);
+        const fs::path saves = game.saves.saves();
+        const SavedFiles beforeWin = filesIn(saves);
+        const std::string oldProgress = textOf(readBack());
 
-    // The level is won in the next tick, which saves it.
-    DataManager::coinNum += 130;
-    DataManager::killNum += 31;
-    DataManager::gameWin = true;
-    ASSERT_TRUE(tickKilledAtStop(game.runtime, 0));
-    const std::string newProgress = progressReadBack();
-    ASSERT_NE(newProgress, oldProgress) << "the win saved nothing";
+        // The level is won in the next tick, which saves it.
+        DataManager::coinNum += 130;
+        DataManager::killNum += 31;
+        DataManager::gameWin = true;
+        const Ending uncut = tickKilledAtStop(game.runtime, 0);
+        if (uncut == Ending::untraceable) GTEST_SKIP() << "processes cannot be traced here (ptrace)";
+        ASSERT_EQ(uncut, Ending::ranToEnd);
+        const std::string newProgress = textOf(readBack());
+        ASSERT_NE(newProgress, oldProgress) << "the win saved nothing";
 
-    int killedBefore = 0, killedAfter = 0;
-    std::set<Files> startedOver;
-    for (int killAt = 1;; ++killAt) {
-        putBack(saves, beforeWin);
-        if (tickKilledAtStop(game.runtime, killAt)) break;
-        const Files leftBehind = filesIn(saves);
-        const std::string progress = progressReadBack();
-        SCOPED_TRACE("killed at system call stop " + std::to_string(killAt));
-        ASSERT_TRUE(progress == oldProgress || progress == newProgress) << progress;
-        ++(progress == oldProgress ? killedBefore : killedAfter);
-        if (startedOver.insert(leftBehind).second) {
-            EXPECT_TRUE(gameStartsOver(saves));
-            EXPECT_EQ(progressReadBack(), progress) << "starting the game changed the progress";
+        int killedBefore = 0, killedAfter = 0;
+        for (int killAt = 1;; ++killAt) {
+            putBack(saves, beforeWin);
+            const Ending ending = tickKilledAtStop(game.runtime, killAt);
+            if (ending != Ending::killed) {
+                EXPECT_EQ(ending, Ending::ranToEnd);
+                break;
+            }
+            const SavedFiles files = filesIn(saves);
+            const rt::StoreData progress = readBack();
+            ASSERT_TRUE(textOf(progress) == oldProgress || textOf(progress) == newProgress)
+                << "killed at system call stop " << killAt << ", the store reads\n" << textOf(progress);
+            ++(textOf(progress) == oldProgress ? killedBefore : killedAfter);
+            leftBehind.emplace(files, progress);
         }
+        // The kills fell on both sides of the moment the new progress took over.
+        EXPECT_GT(killedBefore, 0);
+        EXPECT_GT(killedAfter, 0);
     }
-    // The kills fell on both sides of the moment the new progress took over.
-    EXPECT_GT(killedBefore, 0);
-    EXPECT_GT(killedAfter, 0);
+    for (const auto& [files, progress] : leftBehind)
+        EXPECT_EQ(continuedFrom(files), Progress::of(progress)) << "the game does not continue on what a kill left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SaveCrashTest,

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -11,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/GameBinary.h"
 #include "fixtures/autoplay/PilotedGame.h"
+#include "fixtures/autoplay/SavedProgress.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "game/SceneName.h"
@@ -57,9 +56,7 @@ std::uint64_t setting(const char* name, std::uint64_t fallback) {
     return *end == '\0' ? value : fallback;
 }
 
-std::string storeText() {
-    return rt::StoreFormat::encode(rt::SharedObject::getLocal(DataManager::storeName)->data());
-}
+rt::StoreData storedProgress() { return rt::SharedObject::getLocal(DataManager::storeName)->data(); }
 
 rt::Rectangle widened(rt::Rectangle r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -78,10 +75,12 @@ void collectShown(const rt::DisplayObjectPtr& object, std::vector<rt::DisplayObj
             collectShown(container->getChildAt<rt::DisplayObject>(i), into, wanted);
 }
 
-// A screen's buttons by their names; the more-games button would open a browser.
+// A screen's buttons by their names. Not the more-games button, which would
+// open a browser, nor the title's confirmation of a new game, which rightly
+// drops the progress the run checks.
 bool isScreenButton(const rt::DisplayObject& o) {
     const std::string& name = o.name();
-    return name.find("Btn") != std::string::npos && name != "moreGameBtn" && name != "vBtns";
+    return name.find("Btn") != std::string::npos && name != "moreGameBtn" && name != "yesBtn" && name != "vBtns";
 }
 
 // One stream of choices per seed and level.
@@ -229,13 +228,6 @@ struct TouchDevice {
     ~TouchDevice() { rt::Multitouch::reset(); }
 };
 
-// The executable starts over `saves` and runs a while; answers its exit status.
-int startOver(const std::filesystem::path& saves) {
-    const std::string command = fixtures::gameBinary() + " --headless --frames 60 --save-dir " + saves.string() +
-                                " >/dev/null 2>&1";
-    return std::system(command.c_str());
-}
-
 class SoakTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoakTest, RandomInputLeavesTheGameWholeAndItsProgressReadable) {
@@ -246,30 +238,35 @@ TEST_P(SoakTest, RandomInputLeavesTheGameWholeAndItsProgressReadable) {
               << " frames (VELK_SOAK_FRAMES)" << std::endl;
     SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
 
-    TouchDevice touch;
-    autoplay::PilotedGame run(seed);
-    ASSERT_TRUE(run.game.reachTitle());
-    // The progress of a player who has just won the level before.
-    run.game.startLevel(level, [level] {
-        DataManager::uploadPassNum(level - 1);
-        DataManager::saveCurrentData();
-    });
-    RandomHands hands(run.game.runtime, seed, level);
-    for (std::uint64_t frame = 0; frame < frames; ++frame) {
-        hands.act();
-        run.game.runtime.tick();
-    }
-    hands.rest();
-    EXPECT_GE(hands.ticksInLevel() * 2, frames) << "the hands spent most of the run away from the level";
-    run.game.frames(2);
+    rt::StoreData saved;
+    autoplay::SavedFiles files;
+    {
+        TouchDevice touch;
+        autoplay::PilotedGame run(seed);
+        ASSERT_TRUE(run.game.reachTitle());
+        // The progress of a player who has just won the level before.
+        run.game.startLevel(level, [level] {
+            DataManager::uploadPassNum(level - 1);
+            DataManager::saveCurrentData();
+        });
+        RandomHands hands(run.game.runtime, seed, level);
+        for (std::uint64_t frame = 0; frame < frames; ++frame) {
+            hands.act();
+            run.game.runtime.tick();
+        }
+        hands.rest();
+        run.game.frames(2);
+        EXPECT_GE(hands.ticksInLevel() * 2, frames) << "the hands spent most of the run away from the level";
 
-    const std::string saved = storeText();
-    rt::SharedObject::unloadAll();
-    EXPECT_EQ(storeText(), saved) << "a fresh store over the save directory reads other values";
-    EXPECT_GE(autoplay::PilotedGame::saved(run.game.saves.saves(), "passNum").toInt(), level - 1);
-    EXPECT_EQ(startOver(run.game.saves.saves()), 0) << "the game does not start on the saved progress";
-    rt::SharedObject::unloadAll();
-    EXPECT_EQ(storeText(), saved) << "starting the game changed the saved progress";
+        saved = storedProgress();
+        rt::SharedObject::unloadAll();
+        EXPECT_EQ(rt::StoreFormat::encode(storedProgress()), rt::StoreFormat::encode(saved))
+            << "a fresh store over the save directory reads other values";
+        files = autoplay::filesIn(run.game.saves.saves());
+    }
+    const autoplay::Progress progress = autoplay::Progress::of(saved);
+    EXPECT_GE(progress.passNum, level - 1) << "levels passed were lost";
+    EXPECT_EQ(autoplay::continuedFrom(files), progress) << "the game does not continue on the saved progress";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SoakTest, ::testing::Range(1, DataManager::totalLvNum + 1),
