@@ -17,6 +17,7 @@
 #include "game/SceneName.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/platform/Input.h"
+#include "runtime/system/Keyboard.h"
 #include "runtime/system/Multitouch.h"
 #include "runtime/system/SharedObject.h"
 #include "runtime/system/StoreFormat.h"
@@ -36,12 +37,18 @@ using Rng = std::mt19937_64;
 
 constexpr std::uint64_t kFrames = 3000;
 constexpr std::uint64_t kSeed = 29;
+constexpr double kStageWidth = 800;
+constexpr double kStageHeight = 480;
 
 // The keys the game reads during a level, and Space, which also closes the
 // level's end screen.
 const std::vector<std::uint32_t> kGameKeys = {65, 68, 87, 83, 75, 74, 76, 73, 32};
 constexpr std::uint32_t kCheatKey = 79;  // O, with Shift
+// Any key at all now and then, the system Back key among them.
+constexpr std::uint32_t kHighestKey = 255;
+constexpr std::uint32_t kBackKey = rt::Keyboard::BACK;
 constexpr int kStickFinger = 1;
+constexpr int kStrayFinger = 4;
 // How far a drag may go past the stick's edge.
 constexpr double kPastStick = 30;
 const std::vector<int> kKeyFingers = {2, 3};
@@ -75,12 +82,11 @@ void collectShown(const rt::DisplayObjectPtr& object, std::vector<rt::DisplayObj
             collectShown(container->getChildAt<rt::DisplayObject>(i), into, wanted);
 }
 
-// A screen's buttons by their names. Not the more-games button, which would
-// open a browser, nor the title's confirmation of a new game, which rightly
-// drops the progress the run checks.
+// A screen's buttons by their names, but not the title's confirmation of a
+// new game, which rightly drops the progress the run checks.
 bool isScreenButton(const rt::DisplayObject& o) {
     const std::string& name = o.name();
-    return name.find("Btn") != std::string::npos && name != "moreGameBtn" && name != "yesBtn" && name != "vBtns";
+    return name.find("Btn") != std::string::npos && name != "yesBtn" && name != "vBtns";
 }
 
 // One stream of choices per seed and level.
@@ -98,6 +104,7 @@ public:
     void act() {
         if (chance(1.0 / 400)) focus(!active);
         toggleKeys();
+        if (chance(0.01)) strayInput();
         if (auto pad = controls()) {
             offLevel = 0;
             ++inLevel;
@@ -153,6 +160,31 @@ private:
         }
     }
 
+    // Input a player gives by mistake: a key outside the game's, a click,
+    // a tap or a move anywhere on the stage.
+    void strayInput() {
+        const rt::Point at = inside({0, 0, kStageWidth, kStageHeight});
+        switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+            case 0: {
+                const std::uint32_t code =
+                    chance(0.05) ? kBackKey : std::uniform_int_distribution<std::uint32_t>(0, kHighestKey)(rng);
+                const bool shift = chance(0.5);
+                key(true, code, shift);
+                key(false, code, shift);
+                break;
+            }
+            case 1:
+                clickAt(at);
+                break;
+            case 2:
+                touch(rt::Input::Kind::TouchBegin, kStrayFinger, at);
+                touch(rt::Input::Kind::TouchEnd, kStrayFinger, at);
+                break;
+            default:
+                runtime.inject(rt::Input::pointer(rt::Input::Kind::MouseMove, at.x, at.y));
+        }
+    }
+
     void touch(rt::Input::Kind kind, int finger, rt::Point at) {
         runtime.inject(rt::Input::pointer(kind, at.x, at.y, finger));
         if (kind == rt::Input::Kind::TouchEnd)
@@ -168,9 +200,7 @@ private:
             rt::Rectangle area = stick->getBounds(runtime.stage().get());
             const bool down = fingers.count(kStickFinger);
             if (!down && chance(0.05)) touch(rt::Input::Kind::TouchBegin, kStickFinger, inside(area));
-            if (down && chance(0.2)) {
-                touch(rt::Input::Kind::TouchMove, kStickFinger, inside(widened(area, kPastStick)));
-            }
+            if (down && chance(0.2)) touch(rt::Input::Kind::TouchMove, kStickFinger, inside(widened(area, kPastStick)));
             if (down && chance(0.03)) touch(rt::Input::Kind::TouchEnd, kStickFinger, fingers[kStickFinger]);
         }
         auto keys = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(childOf(pad, "vBtns"));
