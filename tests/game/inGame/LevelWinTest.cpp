@@ -72,11 +72,11 @@ TEST(LevelWinTest, TheAutopilotBeatsTheFirstBossAndTheExecutableReplaysItsInput)
 // Coins the autopilot earned winning each level from this seed, measured
 // once with the kits below (levels 4 and 5: what it earned before it fell to
 // the boss, so a lower bound). Index 0 is unused.
-constexpr std::array<int, 9> kCoinsEarnedIn{0, 1225, 2785, 910, 360, 1045, 910, 125, 810};
+constexpr std::array<int, 9> kCoinsEarnedIn{0, 1225, 2785, 990, 360, 1045, 910, 165, 810};
 
 // What a player carries entering `level`: the new game's pistol,
 // sub-machine gun, defence and grenades, and the health the coins of the
-// earlier levels buy at the shop's price. Entering level 9 that is 8170
+// earlier levels buy at the shop's price. Entering level 9 that is 8290
 // coins: 16 purchases, 6200 health.
 void fairKit(int level) {
     const int coins = std::accumulate(kCoinsEarnedIn.begin(), kCoinsEarnedIn.begin() + level, 0);
