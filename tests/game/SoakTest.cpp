@@ -104,11 +104,12 @@ public:
     void act() {
         if (chance(1.0 / 400)) focus(!active);
         toggleKeys();
-        if (chance(0.01)) strayInput();
+        if (chance(0.01)) strayKey();
         if (auto pad = controls()) {
             offLevel = 0;
             ++inLevel;
             useTouchControls(*pad);
+            if (chance(0.01)) strayPointer();
             if (chance(1.0 / 900)) clickCentreOf(childOf(*pad, "restartBtn"));
             if (chance(1.0 / 1200)) clickCentreOf(childOf(*pad, "returnBtn"));
         } else if (++offLevel > kOffLevelPatience && chance(1.0 / 15)) {
@@ -160,23 +161,25 @@ private:
         }
     }
 
-    // Input a player gives by mistake: a key outside the game's, a click,
-    // a tap or a move anywhere on the stage.
-    void strayInput() {
+    // A key outside the game's, as a player hits one by mistake.
+    void strayKey() {
+        const std::uint32_t code =
+            chance(0.05) ? kBackKey : std::uniform_int_distribution<std::uint32_t>(0, kHighestKey)(rng);
+        const bool shift = chance(0.5);
+        key(true, code, shift);
+        key(false, code, shift);
+    }
+
+    // A click, a tap or a move anywhere on the level's screen. Only there: on
+    // the title a stray click may confirm a new game, which rightly drops the
+    // progress the run checks.
+    void strayPointer() {
         const rt::Point at = inside({0, 0, kStageWidth, kStageHeight});
-        switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-            case 0: {
-                const std::uint32_t code =
-                    chance(0.05) ? kBackKey : std::uniform_int_distribution<std::uint32_t>(0, kHighestKey)(rng);
-                const bool shift = chance(0.5);
-                key(true, code, shift);
-                key(false, code, shift);
-                break;
-            }
-            case 1:
+        switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+            case 0:
                 clickAt(at);
                 break;
-            case 2:
+            case 1:
                 touch(rt::Input::Kind::TouchBegin, kStrayFinger, at);
                 touch(rt::Input::Kind::TouchEnd, kStrayFinger, at);
                 break;
