@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/content/ContentPaths.h"
 #include "runtime/core/XmlDocument.h"
-#include "runtime/platform/ContentPaths.h"
 
 namespace game {
 
