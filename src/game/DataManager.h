@@ -14,8 +14,8 @@ class DataManager {
 public:
     DataManager() = delete;
 
-    static constexpr const char* storeName = "Velkandrost_2015_09_24_4";
-    static constexpr int gunCount = 7;
+    static constexpr const char* kStoreName = "Velkandrost_2015_09_24_4";
+    static constexpr int kGunCount = 7;
 
     static inline int lvNum = 0;
     static inline int passNum = 0;
@@ -33,7 +33,7 @@ public:
     static inline int coinNum = 0;
     static inline int bulletNum = 500;
     // Entry i: the gun with id i + 1 is owned.
-    static inline std::array<bool, gunCount> gunAble{};
+    static inline std::array<bool, kGunCount> gunAble{};
     // False for the Chinese edition.
     static inline bool enType = true;
     static inline bool fentype = false;

@@ -191,7 +191,7 @@ protected:
     // The progress as saved on the device.
     static rt::StoreValue stored(const char* key) {
         rt::SharedObject::unloadAll();
-        return rt::SharedObject::getLocal(DataManager::storeName)->data().get(key);
+        return rt::SharedObject::getLocal(DataManager::kStoreName)->data().get(key);
     }
 
     ScopedSaveDirectory saves;
