@@ -27,6 +27,7 @@ public:
     static inline bool gameLose = false;
     static inline bool runningRestart = false;
     static inline bool runningReturn = false;
+    // The soldier's health and defence, carried from level to level.
     static inline double hp = 100;
     static inline double df = 0;
     static inline int killNum = 0;
@@ -36,6 +37,7 @@ public:
     static inline std::array<bool, kGunCount> gunAble{};
     // False for the Chinese edition.
     static inline bool enType = true;
+    // What init gives enType for a Chinese system language.
     static inline bool fentype = false;
 
     // Chooses the edition from the device language.

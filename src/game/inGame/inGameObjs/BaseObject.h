@@ -48,11 +48,13 @@ public:
     bool jumping = true;
     // Dead or spent; the kind then removes itself from the world.
     bool die = false;
+    // Health, attack and defence (what is taken off each hit it suffers).
     double hp = 1;
     double at = 1;
     double df = 1;
     // Its id in its kind's data table; also the damage type it deals.
     std::int32_t id = 0;
+    // Velocity, pixels per frame.
     double vx = 0;
     double vy = 0;
     // Protected for a while after a hit.
