@@ -9,13 +9,12 @@
 #include "fixtures/ShippedGame.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
-#include "game/inGame/inGameObjs/enimys/bosses/Boss2.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss3.h"
 #include "runtime/core/Random.h"
 #include "runtime/platform/Input.h"
 
-// Levels 2 and 4 played headless from a new game by timed keys alone, with a
-// seeded random source: the soldier fights his way to the boss with the
+// Level 4 played headless from a new game by timed keys alone, with a
+// seeded random source (level 2 is won by fair play in LevelWinTest): the soldier fights his way to the boss with the
 // pistol, tapping its trigger, beats the boss, which leaves, and the level is
 // won; the same seed and keys play the same game again.
 namespace {
@@ -123,8 +122,7 @@ TEST_P(BossLevelRunTest, TheSoldierReachesTheBossBeatsItAndWinsTheSameWayEachTim
 
 INSTANTIATE_TEST_SUITE_P(
     BossLevels, BossLevelRunTest,
-    ::testing::Values(LevelCase{2, [](const game::Enimy& b) { return dynamic_cast<const game::Boss2*>(&b); }},
-                      LevelCase{4, [](const game::Enimy& b) { return dynamic_cast<const game::Boss3*>(&b); }}),
+    ::testing::Values(LevelCase{4, [](const game::Enimy& b) { return dynamic_cast<const game::Boss3*>(&b); }}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

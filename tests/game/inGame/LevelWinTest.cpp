@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 
 #include "fixtures/GameBinary.h"
-#include "game/DataManager.h"
 #include "fixtures/autoplay/PilotedGame.h"
+#include "game/CastData.h"
+#include "game/DataManager.h"
+#include "runtime/render/StageRenderer.h"
 
 // Levels played to their end by the autopilot over the shipped content, in
-// seeded headless runs: the win screen opens and the win is saved.
+// seeded headless runs, with only what a player could carry: the win screen
+// opens and the win is saved.
 namespace {
 
 using autoplay::Outcome;
@@ -19,7 +24,7 @@ using autoplay::PilotedGame;
 
 constexpr std::uint64_t kSeed = 21;
 // Far beyond what a won level takes: a soldier stuck somewhere fails in time.
-constexpr std::uint64_t kTickLimit = 12000;
+constexpr std::uint64_t kTickLimit = 30000;
 
 std::string told(const Outcome& o) {
     return "the soldier got to x " + std::to_string(o.furthestX) + (o.sawBoss ? ", saw the boss" : "") +
@@ -64,29 +69,70 @@ TEST(LevelWinTest, TheAutopilotBeatsTheFirstBossAndTheExecutableReplaysItsInput)
     EXPECT_EQ(savedInt(replayed, "killNum"), savedInt(saves, "killNum"));
 }
 
-// Levels 6 to 8 come after five won levels and their shop visits: the soldier
-// carries every gun and the health and defence their coins bought.
-void veteranKit() {
-    game::DataManager::gunAble.fill(true);
-    game::DataManager::hp *= 3;
-    game::DataManager::df = 5;
+// Coins the autopilot earned winning each level from this seed, measured
+// once with the kits below (levels 4 and 5: what it earned before it fell to
+// the boss, so a lower bound). Index 0 is unused.
+constexpr std::array<int, 9> kCoinsEarnedIn{0, 1225, 2785, 990, 360, 1045, 910, 165, 810};
+
+// What a player carries entering `level`: the new game's pistol,
+// sub-machine gun, defence and grenades, and the health the coins of the
+// earlier levels buy at the shop's price. Entering level 9 that is 8290
+// coins: 16 purchases, 6200 health.
+void fairKit(int level) {
+    const int coins = std::accumulate(kCoinsEarnedIn.begin(), kCoinsEarnedIn.begin() + level, 0);
+    const rt::XmlNode& shop = game::CastData::ins().other;
+    game::DataManager::hp += coins / shop["buyHpCost"].toInt() * shop["buyHpAdd"].number();
 }
 
-// Levels won by reaching a point, each from its start with a veteran's kit.
-class GoalLevelWinTest : public ::testing::TestWithParam<int> {};
+// Each level from its start with a fair kit, played to the win screen.
+class FairLevelWinTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(GoalLevelWinTest, TheAutopilotReachesTheGoal) {
+TEST_P(FairLevelWinTest, TheAutopilotWinsIt) {
     const int level = GetParam();
     PilotedGame run(kSeed);
     ASSERT_TRUE(run.game.reachTitle());
-    run.game.startLevel(level, veteranKit);
+    run.game.startLevel(level, [level] { fairKit(level); });
     const Outcome outcome = run.play(kTickLimit);
     ASSERT_TRUE(outcome.won) << told(outcome);
     EXPECT_EQ(savedInt(run.game.saves.saves(), "passNum"), level);
     EXPECT_GT(savedInt(run.game.saves.saves(), "coinNum"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GoalLevelWinTest, ::testing::Values(6, 7, 8),
+INSTANTIATE_TEST_SUITE_P(Levels, FairLevelWinTest, ::testing::Values(2, 3, 6, 7, 8),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The screen as a number: equal pictures, equal numbers.
+std::uint64_t pictureOf(const rt::Stage& stage) {
+    rt::StageRenderer renderer;
+    renderer.render(stage);
+    const rt::BitmapData& frame = renderer.framebuffer();
+    const std::uint32_t* pixels = frame.pixels();
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int i = 0; i < frame.width() * frame.height(); ++i) hash = (hash ^ pixels[i]) * 1099511628211ULL;
+    return hash;
+}
+
+struct Ending {
+    std::uint64_t endTick = 0;
+    std::uint64_t picture = 0;
+    std::string input;
+};
+
+Ending playLevelSeven() {
+    PilotedGame run(kSeed);
+    if (!run.game.reachTitle()) return {};
+    run.game.startLevel(7, [] { fairKit(7); });
+    const Outcome outcome = run.play(kTickLimit);
+    return {outcome.endTick, pictureOf(*run.game.runtime.stage()), run.hands.script()};
+}
+
+TEST(LevelWinDeterminismTest, TheSameSeedPlaysTheSameGameToTheSamePicture) {
+    const Ending first = playLevelSeven();
+    ASSERT_GT(first.endTick, 0U) << "level 7 never ended";
+    const Ending second = playLevelSeven();
+    EXPECT_EQ(second.endTick, first.endTick);
+    EXPECT_EQ(second.picture, first.picture);
+    EXPECT_EQ(second.input, first.input);
+}
 
 }  // namespace
