@@ -130,6 +130,8 @@ protected:
     static void antiLoopPlayMc(rt::MovieClip& mc, int start = 1, int end = 0);
     // Plays a sound of the registry once at `volume`.
     static void playSnd(std::string_view name, double volume = 1);
+    // A half-size blast at the centre and a small shake: how a shell or rocket ends.
+    void showShellBlast();
 
     std::shared_ptr<TextureMovie> _img;
     double fric = 0.8;
