@@ -68,7 +68,8 @@ TEST(LevelWinTest, TheAutopilotBeatsTheFirstBossAndTheExecutableReplaysItsInput)
     EXPECT_EQ(savedInt(replayed, "killNum"), savedInt(saves, "killNum"));
 }
 
-// Each level from its start with a fair kit, played to the win screen.
+// Each level from its start with a fair kit, played to the win screen (after
+// level 9 the final screen).
 class FairLevelWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FairLevelWinTest, TheAutopilotWinsIt) {
