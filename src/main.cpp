@@ -8,17 +8,17 @@
 
 #include "game/CastData.h"
 #include "game/Main.h"
+#include "runtime/content/ContentPaths.h"
 #include "runtime/content/Library.h"
 #include "runtime/content/SoundLibrary.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Mixer.h"
-#include "runtime/platform/ContentPaths.h"
 #include "runtime/platform/LaunchOptions.h"
 #include "runtime/platform/Runtime.h"
+#include "runtime/platform/WindowBackend.h"
 #include "runtime/platform/headless/HeadlessBackend.h"
 #include "runtime/platform/headless/InputScript.h"
-#include "runtime/platform/sdl/SdlBackend.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/system/ApplicationDomain.h"
@@ -72,10 +72,9 @@ int runHeadless(const rt::LaunchOptions& options, rt::Runtime& runtime) {
 int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime) {
     auto renderer = std::make_shared<rt::StageRenderer>();
     runtime.setRenderHook([renderer](rt::Stage& stage) { renderer->render(stage); });
-    rt::SdlBackend backend(renderer->framebufferPtr(), {options.touch, options.frames});
-    backend.open();
+    auto backend = rt::WindowBackend::open(renderer->framebufferPtr(), {options.touch, options.frames});
     startGame(runtime);
-    return backend.run(runtime);
+    return backend->run(runtime);
 }
 
 int run(const rt::LaunchOptions& options) {

@@ -293,6 +293,7 @@ TEST(MainTest, HelpListsEveryOption) {
 }
 
 TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
+    if (!VELK_WITH_SDL) GTEST_SKIP() << "built without SDL";
     EXPECT_EQ(exitStatus("--frames 5 --touch", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 0);
     EXPECT_EQ(exitStatus("--frames 5", "SDL_VIDEODRIVER=no-such-driver"), 1);
     std::string said = capture("SDL_VIDEODRIVER=no-such-driver " + binary() + " --frames 5 2>&1 >/dev/null");
@@ -302,9 +303,20 @@ TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
     EXPECT_NE(said.find("velkandrost: no display to show the window on"), std::string::npos) << said;
 }
 
+TEST(MainTest, ABuildWithoutSdlSaysSoWhenAskedForAWindow) {
+    if (VELK_WITH_SDL) GTEST_SKIP() << "built with SDL";
+    EXPECT_EQ(exitStatus("--frames 5"), 1);
+    std::string said = capture(binary() + " --frames 5 2>&1 >/dev/null");
+    EXPECT_NE(said.find("velkandrost: this build has no window (built with -DVELK_WITH_SDL=OFF): run it with --headless"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(exitStatus("--headless --frames 5"), 0);
+}
+
 // Starts the game in a window on its own Xvfb display, waits for the window,
 // then ends it as a desktop session does and expects a clean exit.
 TEST(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
+    if (!VELK_WITH_SDL) GTEST_SKIP() << "built without SDL";
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     auto dir = std::filesystem::temp_directory_path() / ("velk-smoke-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -6,7 +6,7 @@
 
 #include "ContentGenerator.h"
 #include "image/ImageGenerator.h"
-#include "runtime/platform/ContentPaths.h"
+#include "runtime/content/ContentPaths.h"
 #include "sound/SoundGenerator.h"
 #include "tiles/TileGenerator.h"
 

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "runtime/content/ContentPaths.h"
 #include "runtime/core/XmlDocument.h"
-#include "runtime/platform/ContentPaths.h"
 
 namespace game {
 
 namespace {
 
-const char* const playerRecord =
+const char* const kPlayerRecord =
     "<data><id>1</id><name>player</name><hp>3000</hp><df>0</df><coin>0</coin><bltNum>3</bltNum></data>";
 
-const char* const otherRecord =
+const char* const kOtherRecord =
     "<data><buyHpCost>500</buyHpCost><buyDfCost>1000</buyDfCost><buyGrenadeCost>2500</buyGrenadeCost>"
     "<buyHpAdd>200</buyHpAdd><buyDfAdd>5</buyDfAdd><buyGrenadeAdd>1</buyGrenadeAdd><lvAtAdd>30</lvAtAdd></data>";
 
@@ -58,7 +58,7 @@ CastData::CastData(const std::string& dataDirectory)
       eblt(loadTable(dataDirectory, "eblt", 8)),
       item(loadTable(dataDirectory, "item", 8)),
       boss(loadTable(dataDirectory, "boss", 5)),
-      player(inlineRecord(playerRecord, "player")),
-      other(inlineRecord(otherRecord, "other")) {}
+      player(inlineRecord(kPlayerRecord, "player")),
+      other(inlineRecord(kOtherRecord, "other")) {}
 
 }  // namespace game

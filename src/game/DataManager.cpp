@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<bool, DataManager::gunCount> newGameGuns{true, true, false, false, false, false, false};
+constexpr std::array<bool, DataManager::kGunCount> kNewGameGuns{true, true, false, false, false, false, false};
 
 std::string gunKey(int index) { return "gunAble" + std::to_string(index); }
 
@@ -35,7 +35,7 @@ int storedInt(const rt::StoreData& data, const char* key, int newGameValue) {
 // at all cannot be played.
 bool storedGun(const rt::StoreData& data, int index) {
     rt::StoreValue value = data.get(gunKey(index));
-    return value.isUndefined() ? newGameGuns[index] : value.toBoolean();
+    return value.isUndefined() ? kNewGameGuns[index] : value.toBoolean();
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void DataManager::init() {
 }
 
 void DataManager::readCurrentData() {
-    _so = rt::SharedObject::getLocal(storeName);
+    _so = rt::SharedObject::getLocal(kStoreName);
     const rt::StoreData& data = _so->data();
     if (!data.get("played").toBoolean()) {
         createNewData();
@@ -58,11 +58,11 @@ void DataManager::readCurrentData() {
     hp = storedNumber(data, "hp", newGameHp());
     df = storedNumber(data, "df", newGameDf());
     killNum = storedInt(data, "killNum", 0);
-    for (int i = 0; i < gunCount; ++i) gunAble[i] = storedGun(data, i);
+    for (int i = 0; i < kGunCount; ++i) gunAble[i] = storedGun(data, i);
 }
 
 void DataManager::saveCurrentData() {
-    _so = rt::SharedObject::getLocal(storeName);
+    _so = rt::SharedObject::getLocal(kStoreName);
     rt::StoreData& data = _so->data();
     data.set("played", played);
     data.set("passNum", passNum);
@@ -71,7 +71,7 @@ void DataManager::saveCurrentData() {
     data.set("killNum", killNum);
     data.set("hp", hp);
     data.set("df", df);
-    for (int i = 0; i < gunCount; ++i) data.set(gunKey(i), gunAble[i]);
+    for (int i = 0; i < kGunCount; ++i) data.set(gunKey(i), gunAble[i]);
     // A refused write keeps the values here; the next save writes them again.
     _so->flush();
 }
@@ -84,7 +84,7 @@ void DataManager::createNewData() {
     killNum = 0;
     hp = newGameHp();
     df = newGameDf();
-    gunAble = newGameGuns;
+    gunAble = kNewGameGuns;
     saveCurrentData();
 }
 

@@ -14,8 +14,8 @@ class DataManager {
 public:
     DataManager() = delete;
 
-    static constexpr const char* storeName = "Velkandrost_2015_09_24_4";
-    static constexpr int gunCount = 7;
+    static constexpr const char* kStoreName = "Velkandrost_2015_09_24_4";
+    static constexpr int kGunCount = 7;
 
     static inline int lvNum = 0;
     static inline int passNum = 0;
@@ -27,15 +27,17 @@ public:
     static inline bool gameLose = false;
     static inline bool runningRestart = false;
     static inline bool runningReturn = false;
+    // The soldier's health and defence, carried from level to level.
     static inline double hp = 100;
     static inline double df = 0;
     static inline int killNum = 0;
     static inline int coinNum = 0;
     static inline int bulletNum = 500;
     // Entry i: the gun with id i + 1 is owned.
-    static inline std::array<bool, gunCount> gunAble{};
+    static inline std::array<bool, kGunCount> gunAble{};
     // False for the Chinese edition.
     static inline bool enType = true;
+    // What init gives enType for a Chinese system language.
     static inline bool fentype = false;
 
     // Chooses the edition from the device language.

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "game/utils/GetObj.h"
+#include "runtime/content/ContentPaths.h"
 #include "runtime/content/SoundLibrary.h"
-#include "runtime/platform/ContentPaths.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 
 #include "fixtures/ScopedDefinitions.h"
 
+#include "runtime/content/ContentPaths.h"
 #include "runtime/content/Library.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/platform/ContentPaths.h"
 
 // The whole symbol library as the game loads it: the shipped symbols and the
 // generated frame sets, loaded once for all the content tests.

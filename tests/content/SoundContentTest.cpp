@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/content/ContentPaths.h"
 #include "runtime/core/XmlDocument.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/media/SoundFileError.h"
 #include "runtime/media/WavReader.h"
-#include "runtime/platform/ContentPaths.h"
 
 // The shipped sound list and the generated sounds: every sound the game
 // plays, decodable, of a length fit for its use, and at a sane level.

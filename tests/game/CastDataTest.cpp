@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/CastData.h"
+#include "runtime/content/ContentPaths.h"
 #include "runtime/core/Number.h"
-#include "runtime/platform/ContentPaths.h"
 
 namespace {
 

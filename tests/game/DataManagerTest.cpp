@@ -20,8 +20,8 @@ using rt::SharedObject;
 using rt::StoreData;
 using rt::StoreValue;
 
-using Guns = std::array<bool, DataManager::gunCount>;
-constexpr Guns newGameGuns{true, true, false, false, false, false, false};
+using Guns = std::array<bool, DataManager::kGunCount>;
+constexpr Guns kNewGameGuns{true, true, false, false, false, false, false};
 
 // The values of a fresh run, before anything is read.
 void resetState() {
@@ -55,7 +55,7 @@ void PrintTo(const Progress& p, std::ostream* out) {
     for (bool owned : p.gunAble) *out << ' ' << owned;
 }
 
-const Progress newGame{true, 0, 3, 0, 0, 3000, 0, newGameGuns};
+const Progress kNewGame{true, 0, 3, 0, 0, 3000, 0, kNewGameGuns};
 
 Progress currentProgress() {
     return {DataManager::played, DataManager::passNum, DataManager::bulletNum, DataManager::coinNum,
@@ -75,7 +75,7 @@ void setProgress(const Progress& p) {
 
 // Writes a store by hand, as an older version or a player might have left it.
 void writeStore(const StoreData& data) {
-    auto so = SharedObject::getLocal(DataManager::storeName);
+    auto so = SharedObject::getLocal(DataManager::kStoreName);
     so->data() = data;
     ASSERT_TRUE(so->flush());
     SharedObject::unloadAll();
@@ -83,7 +83,7 @@ void writeStore(const StoreData& data) {
 
 StoreData storeOnDisk() {
     SharedObject::unloadAll();
-    return SharedObject::getLocal(DataManager::storeName)->data();
+    return SharedObject::getLocal(DataManager::kStoreName)->data();
 }
 
 class DataManagerTest : public testing::Test {
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
     DataManager::readCurrentData();
-    EXPECT_EQ(currentProgress(), newGame);
+    EXPECT_EQ(currentProgress(), kNewGame);
 
     StoreData stored = storeOnDisk();
     EXPECT_EQ(stored.size(), 14u);
@@ -106,8 +106,8 @@ TEST_F(DataManagerTest, EmptyStoreStartsAndSavesANewGame) {
     for (const char* key : {"passNum", "bulletNum", "coinNum", "killNum"}) EXPECT_TRUE(stored.get(key).isInt()) << key;
     EXPECT_TRUE(stored.get("hp").identical(3000.0));
     EXPECT_TRUE(stored.get("df").identical(0.0));
-    for (int i = 0; i < DataManager::gunCount; ++i)
-        EXPECT_TRUE(stored.get("gunAble" + std::to_string(i)).identical(newGameGuns[i])) << i;
+    for (int i = 0; i < DataManager::kGunCount; ++i)
+        EXPECT_TRUE(stored.get("gunAble" + std::to_string(i)).identical(kNewGameGuns[i])) << i;
     EXPECT_TRUE(DataManager::hasData());
 }
 
@@ -134,7 +134,7 @@ TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce)
     DataManager::coinNum = 120;
     DataManager::saveCurrentData();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, newGameGuns}));
+    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
     EXPECT_EQ(trace.lines.size(), 1u);
 
     std::filesystem::remove(saves.saves());
@@ -150,7 +150,7 @@ TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
         old.set("played", played);
         writeStore(old);
         DataManager::readCurrentData();
-        EXPECT_EQ(currentProgress(), newGame);
+        EXPECT_EQ(currentProgress(), kNewGame);
         EXPECT_TRUE(storeOnDisk().get("played").toBoolean());
     }
 }

@@ -106,7 +106,7 @@ void ShopPad::buyGoods(rt::MouseEvent& e) {
 void ShopPad::buyGun(const std::string& buttonName) {
     if (buttonName.size() <= kGunIdAt) return;
     const int id = rt::toInt(rt::parseNumber(buttonName.substr(kGunIdAt, 1)));
-    if (id < 1 || id > DataManager::gunCount) return;
+    if (id < 1 || id > DataManager::kGunCount) return;
     if (!useCoinAble(CastData::ins().gun.data(id - 1)["cost"].toInt())) return;
     DataManager::gunAble[id - 1] = true;
     updateGraphic1();
@@ -122,7 +122,7 @@ void ShopPad::updateGraphic1() {
     showCoins();
     auto pad = shopPad();
     if (!pad) return;
-    for (int id = kFirstGunOnSale; id <= DataManager::gunCount; ++id) {
+    for (int id = kFirstGunOnSale; id <= DataManager::kGunCount; ++id) {
         const std::string n = std::to_string(id);
         setText(*pad, "cost" + n, "$:" + CastData::ins().gun.data(id - 1)["cost"].text());
         if (auto sold = pad->getChildByName("sold" + n)) sold->setVisible(DataManager::gunAble[id - 1]);

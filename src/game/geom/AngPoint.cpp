@@ -6,17 +6,17 @@
 namespace game {
 
 namespace {
-constexpr double radiansPerDegree = std::numbers::pi / 180;
-constexpr double degreesPerRadian = 180 / std::numbers::pi;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 }  // namespace
 
 AngPoint::AngPoint(double x, double y, double cx, double cy)
     : BPoint(x, y),
       length(std::sqrt((y - cy) * (y - cy) + (x - cx) * (x - cx))),
-      _ang(degreesPerRadian * std::atan2(y - cy, x - cx)) {}
+      _ang(kDegreesPerRadian * std::atan2(y - cy, x - cx)) {}
 
 void AngPoint::rotate(double angle, double cx, double cy) {
-    const double r = radiansPerDegree * (angle + _ang);
+    const double r = kRadiansPerDegree * (angle + _ang);
     x = std::cos(r) * length + cx;
     y = std::sin(r) * length + cy;
 }

@@ -82,7 +82,7 @@ void ObjManager::arrayInit() {
     _guns = {std::make_shared<Pistol>(),    std::make_shared<SubMachineGun>(), std::make_shared<FlameThrower>(),
              std::make_shared<ShotGun>(),   std::make_shared<MachineGun>(),    std::make_shared<LazerGun>(),
              std::make_shared<Grenade>()};
-    static_assert(DataManager::gunCount == 7, "one ownership entry per gun");
+    static_assert(DataManager::kGunCount == 7, "one ownership entry per gun");
     for (std::size_t i = 0; i < _guns.size(); ++i)
         _guns[i]->gunInit(this, CastData::ins().gun.data(i), DataManager::gunAble[i]);
     cntGun = _guns[0];

@@ -14,7 +14,7 @@ namespace game {
 // are ignored: they are never held.
 class KeyState {
 public:
-    static constexpr std::size_t keyCount = 256;
+    static constexpr std::size_t kKeyCount = 256;
 
     // Held over the level's world; nothing reads it.
     bool msdown = false;
@@ -41,10 +41,10 @@ public:
 private:
     KeyState();
 
-    static bool inTable(std::uint32_t code) { return code < keyCount; }
+    static bool inTable(std::uint32_t code) { return code < kKeyCount; }
 
-    std::array<bool, keyCount> keysState{};
-    std::array<bool, keyCount> keysCanDown{};
+    std::array<bool, kKeyCount> keysState{};
+    std::array<bool, kKeyCount> keysCanDown{};
 };
 
 }  // namespace game

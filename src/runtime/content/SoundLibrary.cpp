@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "ContentPaths.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/XmlDocument.h"
 #include "runtime/media/SoundClass.h"
 #include "runtime/media/SoundFileError.h"
-#include "runtime/platform/ContentPaths.h"
 
 namespace rt {
 

@@ -53,11 +53,6 @@ std::string XmlNode::attribute(std::string_view name) const {
     return node_ ? node_.attribute(key.c_str()).value() : "";
 }
 
-bool XmlNode::hasAttribute(std::string_view name) const {
-    std::string key(name);
-    return node_ && node_.attribute(key.c_str());
-}
-
 double XmlNode::number() const { return parseNumber(text()); }
 
 std::int32_t XmlNode::toInt() const { return rt::toInt(number()); }

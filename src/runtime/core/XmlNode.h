@@ -44,7 +44,6 @@ public:
 
     std::string text() const;
     std::string attribute(std::string_view name) const;
-    bool hasAttribute(std::string_view name) const;
     // The text read as a number by the platform's rules ("" gives 0).
     double number() const;
     std::int32_t toInt() const;

@@ -7,17 +7,28 @@
 #include "ImageDecoder.h"
 #include "runtime/core/Trace.h"
 #include "runtime/events/IOErrorEvent.h"
-#include "runtime/platform/Runtime.h"
 
 namespace rt {
+
+namespace {
+
+// Never destroyed: a runtime kept by a static may hand it over at exit.
+Loader::TaskPoster& taskPoster() {
+    static Loader::TaskPoster& poster = *new Loader::TaskPoster;
+    return poster;
+}
+
+}  // namespace
+
+void Loader::setTaskPoster(TaskPoster poster) { taskPoster() = std::move(poster); }
 
 Loader::Loader() : info_(std::make_shared<LoaderInfo>()) { info_->loader_ = this; }
 
 Loader::~Loader() { info_->loader_ = nullptr; }
 
 void Loader::load(const std::string& path, const LoaderContext&) {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) throw std::logic_error("Loader::load(\"" + path + "\"): no Runtime is running to deliver it");
+    const TaskPoster& post = taskPoster();
+    if (!post) throw std::logic_error("Loader::load(\"" + path + "\"): no Runtime is running to deliver it");
     unloadAndStop();
     BitmapDataPtr pixels;
     std::string failure;
@@ -27,7 +38,7 @@ void Loader::load(const std::string& path, const LoaderContext&) {
         failure = e.what();
     }
     // Only a weak reference waits for the tick: a loader dropped meanwhile is never touched.
-    runtime->post([self = weak_from_this(), generation = generation_, pixels, failure] {
+    post([self = weak_from_this(), generation = generation_, pixels, failure] {
         auto loader = std::static_pointer_cast<Loader>(self.lock());
         if (!loader || loader->generation_ != generation) return;
         if (pixels) loader->complete(pixels);

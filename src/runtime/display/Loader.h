@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace rt {
 
 // Loads an image file and shows it as its child. load() reads and decodes at
 // once; the outcome is delivered at the next tick's input step, after its
-// frame event (through the current Runtime): the content, a Bitmap, becomes
+// frame event (handed to the running runtime as a task): the content, a Bitmap, becomes
 // the loader's child and contentLoaderInfo() dispatches Event::COMPLETE, or,
 // for a missing or undecodable file, IOErrorEvent::IO_ERROR with a text naming
 // the file.
@@ -22,6 +23,13 @@ namespace rt {
 // object is.
 class Loader : public DisplayObjectContainer {
 public:
+    using Task = std::function<void()>;
+    using TaskPoster = std::function<void(Task)>;
+
+    // Where outcomes wait for their tick: set by the running runtime, empty
+    // while none runs.
+    static void setTaskPoster(TaskPoster poster);
+
     Loader();
     ~Loader() override;
 

@@ -14,14 +14,7 @@ public:
     SimpleButton(DisplayObjectPtr upState = nullptr, DisplayObjectPtr overState = nullptr,
                  DisplayObjectPtr downState = nullptr, DisplayObjectPtr hitTestState = nullptr);
 
-    const DisplayObjectPtr& upState() const { return upState_; }
-    void setUpState(DisplayObjectPtr object) { upState_ = std::move(object); }
-    const DisplayObjectPtr& overState() const { return overState_; }
-    void setOverState(DisplayObjectPtr object) { overState_ = std::move(object); }
-    const DisplayObjectPtr& downState() const { return downState_; }
-    void setDownState(DisplayObjectPtr object) { downState_ = std::move(object); }
     const DisplayObjectPtr& hitTestState() const { return hitTestState_ ? hitTestState_ : upState_; }
-    void setHitTestState(DisplayObjectPtr object) { hitTestState_ = std::move(object); }
 
     State state() const { return state_; }
     void setState(State state) { state_ = state; }

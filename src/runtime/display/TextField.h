@@ -18,7 +18,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string value) { text_ = std::move(value); }
-    void appendText(const std::string& value) { text_ += value; }
     // 0xRRGGBB
     std::uint32_t textColor() const { return textColor_; }
     void setTextColor(std::uint32_t rgb) { textColor_ = rgb & 0xFFFFFF; }

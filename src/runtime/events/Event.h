@@ -27,7 +27,6 @@ public:
     bool cancelable() const { return cancelable_; }
 
     EventDispatcher* target() const { return target_; }
-    EventDispatcher* currentTarget() const { return currentTarget_; }
     // The target as a given class, or null when it is not one: e.targetAs<DisplayObject>()->name().
     template <class T>
     T* targetAs() const { return dynamic_cast<T*>(target_); }

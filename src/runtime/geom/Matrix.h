@@ -31,7 +31,6 @@ struct Matrix {
     // Axis-aligned bounds of a transformed rectangle.
     Rectangle transformRect(const Rectangle& r) const;
 
-    bool isTranslationOnly() const { return a == 1 && b == 0 && c == 0 && d == 1; }
     bool operator==(const Matrix&) const = default;
 };
 

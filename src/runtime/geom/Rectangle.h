@@ -19,7 +19,6 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
 
-    void setTo(double rx, double ry, double w, double h) { x = rx; y = ry; width = w; height = h; }
     Rectangle clone() const { return *this; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool containsPoint(const Point& p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }

@@ -5,9 +5,11 @@
 
 #include "PointerInputRouter.h"
 #include "runtime/display/FrameScripts.h"
+#include "runtime/display/Loader.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/system/NativeApplication.h"
 
 namespace rt {
 
@@ -30,13 +32,28 @@ std::string_view eventTypeOf(Input::Kind kind) {
     }
 }
 
+// Loads and the application's exit reach the current runtime, or nothing when none is alive.
+void handOverTo(Runtime* runtime) {
+    if (!runtime) {
+        Loader::setTaskPoster(nullptr);
+        NativeApplication::setQuitHandler(nullptr);
+        return;
+    }
+    Loader::setTaskPoster([runtime](Loader::Task task) { runtime->post(std::move(task)); });
+    NativeApplication::setQuitHandler([runtime](int status) { runtime->quit(status); });
+}
+
 }  // namespace
 
 Runtime::Runtime() : stage_(std::make_shared<Stage>()), pointerRouter_(PointerInputRouter()) {
     liveRuntimes().push_back(this);
+    handOverTo(this);
 }
 
-Runtime::~Runtime() { std::erase(liveRuntimes(), this); }
+Runtime::~Runtime() {
+    std::erase(liveRuntimes(), this);
+    handOverTo(current());
+}
 
 Runtime* Runtime::current() {
     const auto& live = liveRuntimes();

@@ -56,7 +56,6 @@ Font::VerticalMetrics Font::verticalMetrics() const {
 
 double Font::ascent(double size) const { return verticalMetrics().ascent * scaleFor(size); }
 
-double Font::descent(double size) const { return -verticalMetrics().descent * scaleFor(size); }
 
 double Font::lineHeight(double size) const {
     VerticalMetrics m = verticalMetrics();

@@ -38,7 +38,6 @@ public:
 
     // Metrics for an em size, in the same units as the size.
     double ascent(double size) const;
-    double descent(double size) const;  // below the baseline, positive
     double lineHeight(double size) const;
     double advance(char32_t codePoint, double size) const;
 

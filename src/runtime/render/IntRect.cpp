@@ -9,8 +9,8 @@ namespace {
 // First pixel whose centre is at or right of `edge`, kept in a range where
 // int conversion is defined; far-away edges are off every bitmap anyway.
 int firstCentreFrom(double edge) {
-    constexpr double limit = 1 << 30;
-    return static_cast<int>(std::ceil(std::clamp(edge, -limit, limit) - 0.5));
+    constexpr double kLimit = 1 << 30;
+    return static_cast<int>(std::ceil(std::clamp(edge, -kLimit, kLimit) - 0.5));
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ bool isUprightEvenScale(const Matrix& m, double size) {
 // Kept in a range where int conversion is defined: a line placed by an absurd
 // box width lies far off every bitmap, and NaN goes there too.
 int nearestPixel(double v) {
-    constexpr double limit = 1 << 30;
-    if (!(v > -limit)) return -static_cast<int>(limit);
-    return static_cast<int>(std::floor(std::min(v, limit) + 0.5));
+    constexpr double kLimit = 1 << 30;
+    if (!(v > -kLimit)) return -static_cast<int>(kLimit);
+    return static_cast<int>(std::floor(std::min(v, kLimit) + 0.5));
 }
 
 ColorTransform tintOf(std::uint32_t argb) {

@@ -18,8 +18,8 @@ std::size_t sequenceLength(unsigned char lead) {
 }
 
 char32_t smallestOfLength(std::size_t length) {
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    return smallest[length];
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return kSmallest[length];
 }
 
 bool isEncodable(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }

@@ -1,9 +1,20 @@
 #include "NativeApplication.h"
 
 #include "runtime/core/Trace.h"
-#include "runtime/platform/Runtime.h"
 
 namespace rt {
+
+namespace {
+
+// Never destroyed: a runtime kept by a static may hand it over at exit.
+NativeApplication::QuitHandler& quitHandler() {
+    static NativeApplication::QuitHandler& handler = *new NativeApplication::QuitHandler;
+    return handler;
+}
+
+}  // namespace
+
+void NativeApplication::setQuitHandler(QuitHandler handler) { quitHandler() = std::move(handler); }
 
 const std::shared_ptr<NativeApplication>& NativeApplication::nativeApplication() {
     static const std::shared_ptr<NativeApplication> application = std::make_shared<NativeApplication>();
@@ -11,12 +22,12 @@ const std::shared_ptr<NativeApplication>& NativeApplication::nativeApplication()
 }
 
 void NativeApplication::exit(int errorCode) {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
+    const QuitHandler& quit = quitHandler();
+    if (!quit) {
         trace("NativeApplication.exit: no running application to end");
         return;
     }
-    runtime->quit(errorCode);
+    quit(errorCode);
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "runtime/events/EventDispatcher.h"
@@ -10,6 +11,11 @@ namespace rt {
 // (the Back key included) and, like every dispatcher, ACTIVATE and DEACTIVATE.
 class NativeApplication : public EventDispatcher {
 public:
+    using QuitHandler = std::function<void(int status)>;
+
+    // How a run is ended: set by the running runtime, empty while none runs.
+    static void setQuitHandler(QuitHandler handler);
+
     // The one application object, made on first use.
     static const std::shared_ptr<NativeApplication>& nativeApplication();
 

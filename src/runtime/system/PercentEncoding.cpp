@@ -14,7 +14,7 @@ int hexDigit(char c) {
 }  // namespace
 
 std::string percentEncode(std::string_view text, bool (*keep)(unsigned char)) {
-    static const char hex[] = "0123456789ABCDEF";
+    static const char kHexDigits[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
         if (keep(c)) {
@@ -22,8 +22,8 @@ std::string percentEncode(std::string_view text, bool (*keep)(unsigned char)) {
             continue;
         }
         out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 0xF];
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 0xF];
     }
     return out;
 }

@@ -17,7 +17,7 @@ namespace rt {
 namespace {
 
 // Leaves room under the usual 255-byte limit for the backup and temporary suffixes.
-constexpr std::size_t longestFileName = 200;
+constexpr std::size_t kLongestFileName = 200;
 
 std::string& directorySetting() {
     static std::string directory;
@@ -51,7 +51,7 @@ SharedObject::SharedObject(StoreFile file, StoreData data) : file_(std::move(fil
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     if (name.empty()) throw std::invalid_argument("a local store needs a name");
     std::string fileName = fileNameFor(name) + ".store";
-    if (fileName.size() > longestFileName) throw std::invalid_argument("the local store name is too long");
+    if (fileName.size() > kLongestFileName) throw std::invalid_argument("the local store name is too long");
     fs::path directory = saveDirectory();
     fs::path path = directory / fileName;
     auto& stores = openStores();

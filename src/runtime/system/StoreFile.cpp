@@ -20,7 +20,7 @@ namespace rt {
 namespace {
 
 // Far above any store the game writes; a larger file is not one of ours.
-constexpr std::uintmax_t largestStore = 1 << 20;
+constexpr std::uintmax_t kLargestStore = 1 << 20;
 
 struct StoreRead {
     enum class Status { missing, good, bad } status = Status::missing;
@@ -37,7 +37,7 @@ StoreRead readStore(const fs::path& path) {
     if (status.type() == fs::file_type::not_found) return {};
     if (ec) return bad("cannot be read (" + ec.message() + ")");
     std::string problem;
-    std::optional<std::string> bytes = RegularFile::read(path, largestStore, problem);
+    std::optional<std::string> bytes = RegularFile::read(path, kLargestStore, problem);
     if (!bytes) return bad(problem);
     auto data = StoreFormat::decode(*bytes, problem);
     if (!data) return bad("is damaged (" + problem + ")");

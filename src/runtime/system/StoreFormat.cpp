@@ -10,8 +10,8 @@ namespace rt {
 
 namespace {
 
-constexpr std::string_view header = "velkandrost-store 1";
-constexpr std::string_view footerWord = "end ";
+constexpr std::string_view kHeader = "velkandrost-store 1";
+constexpr std::string_view kFooterWord = "end ";
 
 // Keys and strings keep every byte but white space, control bytes and '%'.
 bool plainByte(unsigned char c) { return c > ' ' && c != '%' && c != 0x7F; }
@@ -89,11 +89,11 @@ bool decodeEntry(std::string_view line, StoreData& data) {
 }  // namespace
 
 std::string StoreFormat::encode(const StoreData& data) {
-    std::string out(header);
+    std::string out(kHeader);
     out += '\n';
     for (const auto& [key, value] : data)
         out += std::string{typeLetter(value), ' '} + percentEncode(key, plainByte) + ' ' + valueText(value) + '\n';
-    out += std::string(footerWord) + std::to_string(data.size()) + '\n';
+    out += std::string(kFooterWord) + std::to_string(data.size()) + '\n';
     return out;
 }
 
@@ -107,7 +107,7 @@ std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string&
         return std::nullopt;
     }
     std::vector<std::string_view> lines = splitLines(text);
-    if (lines.front() != header) {
+    if (lines.front() != kHeader) {
         error = "line 1: not a store of this game";
         return std::nullopt;
     }
@@ -119,8 +119,8 @@ std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string&
         }
     }
     std::string_view footer = lines.back();
-    auto count = footer.substr(0, footerWord.size()) == footerWord
-                     ? parseWhole<std::size_t>(footer.substr(footerWord.size()))
+    auto count = footer.substr(0, kFooterWord.size()) == kFooterWord
+                     ? parseWhole<std::size_t>(footer.substr(kFooterWord.size()))
                      : std::nullopt;
     if (lines.size() < 2 || !count || *count != lines.size() - 2) {
         error = "the file is cut off";

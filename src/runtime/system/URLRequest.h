@@ -10,7 +10,6 @@ public:
     explicit URLRequest(std::string url = {}) : url_(std::move(url)) {}
 
     const std::string& url() const { return url_; }
-    void setUrl(std::string url) { url_ = std::move(url); }
 
 private:
     std::string url_;

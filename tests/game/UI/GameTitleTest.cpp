@@ -105,7 +105,7 @@ protected:
     }
     static rt::StoreValue stored(const char* key) {
         rt::SharedObject::unloadAll();
-        return rt::SharedObject::getLocal(DataManager::storeName)->data().get(key);
+        return rt::SharedObject::getLocal(DataManager::kStoreName)->data().get(key);
     }
 
     fixtures::ScopedDefinitions levelSelect{{"UI.GameSelect"}};

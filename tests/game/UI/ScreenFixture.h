@@ -15,10 +15,10 @@
 #include "game/Main.h"
 #include "game/SceneName.h"
 #include "game/app/event/AppEvent.h"
+#include "runtime/content/ContentPaths.h"
 #include "runtime/content/Library.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/platform/ContentPaths.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/system/ApplicationDomain.h"
 #include "runtime/system/Capabilities.h"
@@ -191,7 +191,7 @@ protected:
     // The progress as saved on the device.
     static rt::StoreValue stored(const char* key) {
         rt::SharedObject::unloadAll();
-        return rt::SharedObject::getLocal(DataManager::storeName)->data().get(key);
+        return rt::SharedObject::getLocal(DataManager::kStoreName)->data().get(key);
     }
 
     ScopedSaveDirectory saves;

@@ -10,13 +10,13 @@ namespace {
 
 using game::BaseLine;
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(BaseLineTest, PerpendicularSlopeFollowsIeeeDivision) {
     BaseLine horizontal;
     EXPECT_EQ(horizontal.k, 0);
     EXPECT_EQ(horizontal.b, 0);
-    EXPECT_EQ(horizontal.ak, -infinity);
+    EXPECT_EQ(horizontal.ak, -kInfinity);
 
     BaseLine line(2, 1);
     EXPECT_EQ(line.ak, -0.5);
@@ -24,13 +24,13 @@ TEST(BaseLineTest, PerpendicularSlopeFollowsIeeeDivision) {
     EXPECT_EQ(line.getX(7), 3);
 
     line.setKB(-0.0, 4);
-    EXPECT_EQ(line.ak, infinity);
+    EXPECT_EQ(line.ak, kInfinity);
 }
 
 TEST(BaseLineTest, GetXOfAHorizontalLineIsInfiniteOrNaN) {
     BaseLine horizontal(0, 5);
-    EXPECT_EQ(horizontal.getX(6), infinity);
-    EXPECT_EQ(horizontal.getX(4), -infinity);
+    EXPECT_EQ(horizontal.getX(6), kInfinity);
+    EXPECT_EQ(horizontal.getX(4), -kInfinity);
     EXPECT_TRUE(std::isnan(horizontal.getX(5)));
 }
 
@@ -47,7 +47,7 @@ TEST(BaseLineTest, PerpendicularThroughAPointMeetsTheLineAtItsFoot) {
     BaseLine perpendicular = beam.getALineAt(2, 0);
     EXPECT_NEAR(perpendicular.k, -1, 1e-12);
     EXPECT_NEAR(perpendicular.getY(2), 0, 1e-12);
-    EXPECT_EQ(perpendicular.ak, -infinity);
+    EXPECT_EQ(perpendicular.ak, -kInfinity);
 
     auto foot = beam.getPointWithLine(perpendicular);
     ASSERT_TRUE(foot.has_value());
@@ -65,7 +65,7 @@ TEST(BaseLineTest, PerpendicularOfAHorizontalLineGivesANaNPointNotNothing) {
     BaseLine horizontal(0, 3);
     for (double px : {2.0, 0.0, -2.0}) {
         BaseLine perpendicular = horizontal.getALineAt(px, 1);
-        EXPECT_EQ(perpendicular.k, -infinity);
+        EXPECT_EQ(perpendicular.k, -kInfinity);
         EXPECT_FALSE(std::isfinite(perpendicular.b));
         auto point = horizontal.getPointWithLine(perpendicular);
         ASSERT_TRUE(point.has_value()) << "px " << px;

@@ -9,7 +9,7 @@ namespace {
 
 using game::Rect;
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 void expectCorners(const Rect& r, std::array<std::array<double, 2>, 4> expected) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -120,10 +120,10 @@ TEST(RectTest, MovingTakesEffectAtTheNextRotation) {
 
 TEST(RectTest, NaNRotationIsKeptAndNothingIsInside) {
     Rect r(0, 0, 20, 10);
-    r.setRotation(nan);
+    r.setRotation(kNaN);
     EXPECT_TRUE(std::isnan(r.rotation()));
     EXPECT_TRUE(std::isnan(r.bounds.x));
-    for (auto [px, py] : {std::pair{0.0, 0.0}, {-20.0, -10.0}, {nan, nan}, {1e300, 0.0}})
+    for (auto [px, py] : {std::pair{0.0, 0.0}, {-20.0, -10.0}, {kNaN, kNaN}, {1e300, 0.0}})
         EXPECT_FALSE(r.hitTestPoint(px, py)) << px << ", " << py;
 }
 

@@ -9,10 +9,10 @@ namespace {
 using game::KeyInfo;
 using game::KeyState;
 
-constexpr std::uint32_t keyA = 65;
-constexpr std::uint32_t keyD = 68;
-constexpr std::uint32_t keyI = 73;
-constexpr std::uint32_t keyJ = 74;
+constexpr std::uint32_t kKeyA = 65;
+constexpr std::uint32_t kKeyD = 68;
+constexpr std::uint32_t kKeyI = 73;
+constexpr std::uint32_t kKeyJ = 74;
 
 class KeyStateTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
 TEST_F(KeyStateTest, OneTable) { EXPECT_EQ(&KeyState::ins(), &keys); }
 
 TEST_F(KeyStateTest, EveryKeyStartsUpAndArmed) {
-    for (std::uint32_t code = 0; code < KeyState::keyCount; ++code) {
+    for (std::uint32_t code = 0; code < KeyState::kKeyCount; ++code) {
         EXPECT_FALSE(keys.isDown(code));
         press(code);
         EXPECT_TRUE(keys.onceDown(code)) << code;
@@ -36,78 +36,78 @@ TEST_F(KeyStateTest, EveryKeyStartsUpAndArmed) {
 }
 
 TEST_F(KeyStateTest, OnceDownReportsEachPressOnce) {
-    press(keyI);
-    EXPECT_TRUE(keys.onceDown(keyI));
+    press(kKeyI);
+    EXPECT_TRUE(keys.onceDown(kKeyI));
     for (int frame = 0; frame < 5; ++frame) {
-        press(keyI);  // auto-repeat does not re-arm
-        EXPECT_FALSE(keys.onceDown(keyI));
-        EXPECT_TRUE(keys.isDown(keyI));
+        press(kKeyI);  // auto-repeat does not re-arm
+        EXPECT_FALSE(keys.onceDown(kKeyI));
+        EXPECT_TRUE(keys.isDown(kKeyI));
     }
-    release(keyI);
-    EXPECT_FALSE(keys.onceDown(keyI));
-    press(keyI);
-    EXPECT_TRUE(keys.onceDown(keyI));
+    release(kKeyI);
+    EXPECT_FALSE(keys.onceDown(kKeyI));
+    press(kKeyI);
+    EXPECT_TRUE(keys.onceDown(kKeyI));
 }
 
 TEST_F(KeyStateTest, AskingForAKeyThatIsUpDoesNotDisarmIt) {
-    EXPECT_FALSE(keys.onceDown(keyI));
-    press(keyI);
-    EXPECT_TRUE(keys.onceDown(keyI));
+    EXPECT_FALSE(keys.onceDown(kKeyI));
+    press(kKeyI);
+    EXPECT_TRUE(keys.onceDown(kKeyI));
 }
 
 TEST_F(KeyStateTest, APressReleasedBetweenReadsIsNeverSeen) {
-    press(keyJ);
-    release(keyJ);
-    EXPECT_FALSE(keys.isDown(keyJ));
-    EXPECT_FALSE(keys.onceDown(keyJ));
+    press(kKeyJ);
+    release(kKeyJ);
+    EXPECT_FALSE(keys.isDown(kKeyJ));
+    EXPECT_FALSE(keys.onceDown(kKeyJ));
 }
 
 TEST_F(KeyStateTest, KeyUpOfAKeyNeverPressedLeavesItUpAndArmed) {
-    release(keyA);
-    EXPECT_FALSE(keys.isDown(keyA));
-    press(keyA);
-    EXPECT_TRUE(keys.onceDown(keyA));
+    release(kKeyA);
+    EXPECT_FALSE(keys.isDown(kKeyA));
+    press(kKeyA);
+    EXPECT_TRUE(keys.onceDown(kKeyA));
 }
 
 TEST_F(KeyStateTest, ResetReleasesAndReArmsEveryKey) {
-    press(keyI);
-    ASSERT_TRUE(keys.onceDown(keyI));
-    press(keyA);
+    press(kKeyI);
+    ASSERT_TRUE(keys.onceDown(kKeyI));
+    press(kKeyA);
     rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, 0, 0, 0, 0);
     keys.mousedown(down);
     keys.resetKey();
-    EXPECT_FALSE(keys.isDown(keyI));
-    EXPECT_FALSE(keys.isDown(keyA));
+    EXPECT_FALSE(keys.isDown(kKeyI));
+    EXPECT_FALSE(keys.isDown(kKeyA));
     EXPECT_FALSE(keys.msdown);
-    press(keyI);
-    EXPECT_TRUE(keys.onceDown(keyI));
+    press(kKeyI);
+    EXPECT_TRUE(keys.onceDown(kKeyI));
 }
 
 TEST_F(KeyStateTest, StickMovingFromRightToLeftInOneFrame) {
-    KeyInfo info(keyD, 0);  // the stick reuses one record
+    KeyInfo info(kKeyD, 0);  // the stick reuses one record
     keys.keydown(info);
-    info.keyCode = keyA;
+    info.keyCode = kKeyA;
     keys.keyup(info);
-    EXPECT_TRUE(keys.isDown(keyD));
+    EXPECT_TRUE(keys.isDown(kKeyD));
 
-    info.keyCode = keyA;
+    info.keyCode = kKeyA;
     keys.keydown(info);
-    info.keyCode = keyD;
+    info.keyCode = kKeyD;
     keys.keyup(info);
-    EXPECT_TRUE(keys.isDown(keyA));
-    EXPECT_FALSE(keys.isDown(keyD));
+    EXPECT_TRUE(keys.isDown(kKeyA));
+    EXPECT_FALSE(keys.isDown(kKeyD));
 }
 
 TEST_F(KeyStateTest, CodesAboveTheTableAreIgnored) {
-    press(256 + keyA);
+    press(256 + kKeyA);
     press(0xFFFFFFFF);
-    EXPECT_FALSE(keys.isDown(keyA));
-    EXPECT_FALSE(keys.isDown(256 + keyA));
-    EXPECT_FALSE(keys.onceDown(256 + keyA));
-    release(256 + keyA);
-    press(keyA);
-    release(256 + keyA);
-    EXPECT_TRUE(keys.isDown(keyA));
+    EXPECT_FALSE(keys.isDown(kKeyA));
+    EXPECT_FALSE(keys.isDown(256 + kKeyA));
+    EXPECT_FALSE(keys.onceDown(256 + kKeyA));
+    release(256 + kKeyA);
+    press(kKeyA);
+    release(256 + kKeyA);
+    EXPECT_TRUE(keys.isDown(kKeyA));
 }
 
 TEST_F(KeyStateTest, MouseAndFocusHandlersWorkAsListeners) {
@@ -120,12 +120,12 @@ TEST_F(KeyStateTest, MouseAndFocusHandlersWorkAsListeners) {
     EXPECT_FALSE(keys.msdown);
 
     rt::Event leave("mouseLeave");
-    press(keyA);
+    press(kKeyA);
     keys.losefocus(leave);
-    EXPECT_FALSE(keys.isDown(keyA));
-    press(keyA);
+    EXPECT_FALSE(keys.isDown(kKeyA));
+    press(kKeyA);
     keys.mouseleavewindow(leave);
-    EXPECT_FALSE(keys.isDown(keyA));
+    EXPECT_FALSE(keys.isDown(kKeyA));
 }
 
 TEST(KeyInfoTest, KeyCodeComesFirstThenCharacterShiftAndAlt) {

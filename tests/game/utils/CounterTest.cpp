@@ -12,8 +12,8 @@ namespace {
 
 using game::Counter;
 
-constexpr std::int32_t intMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t intMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 
 struct SequenceCase {
     const char* name;
@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ZeroTargetRunsPast", 0, 0, {false, false, false}, 3},
         SequenceCase{"NegativeTargetRunsPast", -2, 0, {false, false}, 2},
         SequenceCase{"CountPastTargetNeverFires", 2, 5, {false, false, false, false}, 9},
-        SequenceCase{"CountWrapsToNegative", 0, intMax, {false}, intMin},
+        SequenceCase{"CountWrapsToNegative", 0, kIntMax, {false}, kIntMin},
         SequenceCase{"WrappedCountReachesZeroTarget", 0, -1, {true, false}, 1},
-        SequenceCase{"TargetReachedAcrossTheWrap", intMin, intMax, {true}, 0}),
+        SequenceCase{"TargetReachedAcrossTheWrap", kIntMin, kIntMax, {true}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CounterTest, OwnersRestartAndRetargetByWritingTheFields) {
@@ -82,8 +82,8 @@ TEST(CounterTest, FractionsAtTheLimitsDoNotOverflow) {
     EXPECT_EQ(zero.currentPer(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(zero.currentAntPer(), -std::numeric_limits<double>::infinity());
 
-    Counter extreme(intMin, intMax);
-    EXPECT_DOUBLE_EQ(extreme.currentAntPer(), (double(intMin) - double(intMax)) / double(intMin));
+    Counter extreme(kIntMin, kIntMax);
+    EXPECT_DOUBLE_EQ(extreme.currentAntPer(), (double(kIntMin) - double(kIntMax)) / double(kIntMin));
 }
 
 }  // namespace

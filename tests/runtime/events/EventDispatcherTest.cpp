@@ -170,6 +170,33 @@ TEST(EventDispatcherTest, EventsBubbleThroughAncestorsWithTargetAndCurrentTarget
     EXPECT_EQ(log, (std::vector<std::string>{"okBtn<okBtn"}));
 }
 
+// stopPropagation lets the rest of the current dispatcher's listeners run;
+// stopImmediatePropagation stops them too. Neither reaches the ancestors.
+TEST(EventDispatcherTest, StopImmediatePropagationAlsoSkipsTheCurrentDispatchersLaterListeners) {
+    struct Case {
+        void (Event::*stop)();
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {&Event::stopPropagation, {"panel first", "panel stops", "panel later"}},
+        {&Event::stopImmediatePropagation, {"panel first", "panel stops"}},
+    };
+    for (const Case& c : cases) {
+        auto root = std::make_shared<rt::Sprite>();
+        auto panel = root->addChild(std::make_shared<rt::Sprite>());
+        std::vector<std::string> log;
+        root->addEventListener(Event::COMPLETE, root.get(), "root", [&](Event&) { log.push_back("root"); });
+        panel->addEventListener(Event::COMPLETE, panel.get(), "first", [&](Event&) { log.push_back("panel first"); });
+        panel->addEventListener(Event::COMPLETE, panel.get(), "stop", [&](Event& e) {
+            log.push_back("panel stops");
+            (e.*c.stop)();
+        });
+        panel->addEventListener(Event::COMPLETE, panel.get(), "later", [&](Event&) { log.push_back("panel later"); });
+        panel->dispatchEvent(Event(Event::COMPLETE, true));
+        EXPECT_EQ(log, c.heard);
+    }
+}
+
 TEST(EventDispatcherTest, TypedHandlersRejectAnotherEventClassAndPreventDefaultNeedsCancelable) {
     std::vector<std::string> log;
     auto d = std::make_shared<EventDispatcher>();

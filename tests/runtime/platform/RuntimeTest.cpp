@@ -8,12 +8,15 @@
 
 #include "fixtures/FixtureLibrary.h"
 #include "runtime/display/FrameScripts.h"
+#include "runtime/display/Loader.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/events/IOErrorEvent.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/system/Keyboard.h"
+#include "runtime/system/NativeApplication.h"
 
 namespace {
 
@@ -249,6 +252,26 @@ TEST(RuntimeTest, TheCurrentRuntimeIsTheLastOneAlive) {
     EXPECT_EQ(Runtime::current(), second.get());
     second.reset();
     EXPECT_EQ(Runtime::current(), &outer);
+}
+
+// Loads and the application's exit reach the current runtime, also once a later one has gone.
+TEST(RuntimeTest, LoadsAndExitsReachTheCurrentRuntime) {
+    Runtime outer;
+    auto inner = std::make_unique<Runtime>();
+    rt::NativeApplication::nativeApplication()->exit(4);
+    EXPECT_TRUE(inner->quitRequested());
+    inner.reset();
+    EXPECT_FALSE(outer.quitRequested());
+    rt::NativeApplication::nativeApplication()->exit(5);
+    EXPECT_EQ(outer.exitStatus(), 5);
+
+    bool heard = false;
+    auto loader = std::make_shared<rt::Loader>();
+    loader->contentLoaderInfo()->addEventListener(rt::IOErrorEvent::IO_ERROR, loader.get(), "l",
+                                                  [&](rt::Event&) { heard = true; });
+    loader->load("absent.png");
+    outer.tick();
+    EXPECT_TRUE(heard);
 }
 
 }  // namespace

@@ -179,4 +179,12 @@ void BaseObject::playSnd(std::string_view name, double volume) {
     SoundEngine::ins().mp3SinglePlay(SndAsset::ins().snd(name), volume);
 }
 
+void BaseObject::showShellBlast() {
+    constexpr int kBlastEffect = 7;
+    constexpr double kBlastScale = 0.5;
+    constexpr double kShake = 3;
+    objm->createEft(kBlastEffect, x, y, 0, 1, kBlastScale, kBlastScale);
+    objm->smaleShakeScreen(kShake);
+}
+
 }  // namespace game

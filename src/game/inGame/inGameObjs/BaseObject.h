@@ -48,11 +48,13 @@ public:
     bool jumping = true;
     // Dead or spent; the kind then removes itself from the world.
     bool die = false;
+    // Health, attack and defence (what is taken off each hit it suffers).
     double hp = 1;
     double at = 1;
     double df = 1;
     // Its id in its kind's data table; also the damage type it deals.
     std::int32_t id = 0;
+    // Velocity, pixels per frame.
     double vx = 0;
     double vy = 0;
     // Protected for a while after a hit.
@@ -128,6 +130,8 @@ protected:
     static void antiLoopPlayMc(rt::MovieClip& mc, int start = 1, int end = 0);
     // Plays a sound of the registry once at `volume`.
     static void playSnd(std::string_view name, double volume = 1);
+    // A half-size blast at the centre and a small shake: how a shell or rocket ends.
+    void showShellBlast();
 
     std::shared_ptr<TextureMovie> _img;
     double fric = 0.8;

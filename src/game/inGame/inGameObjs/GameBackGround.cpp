@@ -8,11 +8,11 @@
 
 #include "game/DataManager.h"
 #include "game/inGame/ObjManager.h"
+#include "runtime/content/ContentPaths.h"
 #include "runtime/core/Number.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/ImageDecodingPolicy.h"
 #include "runtime/display/LoaderInfo.h"
-#include "runtime/platform/ContentPaths.h"
 #include "runtime/system/ApplicationDomain.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "SdlEventTranslator.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/platform/Backend.h"
+#include "runtime/platform/WindowBackend.h"
 
 namespace rt {
 
@@ -21,10 +21,7 @@ namespace rt {
 // Closing the window ends the run with status 0.
 class SdlBackend : public Backend {
 public:
-    struct Settings {
-        bool mouseIsFinger = false;  // --touch
-        std::int64_t frames = -1;    // ticks to run; -1 until the window closes or the runtime quits
-    };
+    using Settings = WindowBackend::Settings;
 
     // Throws std::invalid_argument unless the frame is an 800 x 480 bitmap.
     SdlBackend(std::shared_ptr<BitmapData> frame, Settings settings);

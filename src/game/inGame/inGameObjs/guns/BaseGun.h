@@ -34,7 +34,7 @@ public:
     std::string name;
     // Added to the attack of each projectile made while this gun is current.
     std::int32_t at = 1;
-    // Full load and shots left.
+    // Full load (tblt) and shots left (cblt); useBlt is copied from the record and read by nothing.
     std::int32_t tblt = 10;
     std::int32_t cblt = 10;
     std::int32_t useBlt = 10;

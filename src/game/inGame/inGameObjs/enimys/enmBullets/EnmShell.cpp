@@ -4,20 +4,9 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kBlastEffect = 7;
-constexpr double kBlastScale = 0.5;
-constexpr double kShake = 3;
-
-}  // namespace
-
 void EnmShell::loopAction() {
     if (die) {
-        if (explode) {
-            objm->createEft(kBlastEffect, x, y, 0, 1, kBlastScale, kBlastScale);
-            objm->smaleShakeScreen(kShake);
-        }
+        if (explode) showShellBlast();
         objm->distoryObj(*this);
         return;
     }

@@ -4,21 +4,12 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kBlastEffect = 7;
-constexpr double kBlastScale = 0.5;
-constexpr double kShake = 3;
-
-}  // namespace
-
 MortarBlt::MortarBlt() { grav = 0.05; }
 
 void MortarBlt::loopAction() {
     if (die) {
         if (explode) {
-            objm->createEft(kBlastEffect, x, y, 0, 1, kBlastScale, kBlastScale);
-            objm->smaleShakeScreen(kShake);
+            showShellBlast();
             playSnd("Boom1Snd", 0.8);
         }
         objm->distoryObj(*this);

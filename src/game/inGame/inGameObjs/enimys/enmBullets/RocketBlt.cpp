@@ -10,19 +10,11 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kBlastEffect = 7;
-constexpr double kBlastScale = 0.5;
-constexpr double kShake = 3;
-
-}  // namespace
-
 void RocketBlt::loopAction() {
     Enimy::loopAction();
     if (!activated) return;
     if (die) {
-        if (explode) showBlast();
+        if (explode) showShellBlast();
         playSnd("BoomSnd3", 0.8);
         objm->distoryObj(*this);
         return;
@@ -49,7 +41,7 @@ void RocketBlt::checkLand() {
 void RocketBlt::hurt(double damage, std::int32_t type, std::int32_t direction) {
     const bool wasDown = die;
     Enimy::hurt(damage, type, direction);
-    if (!wasDown && hp <= 0) showBlast();
+    if (!wasDown && hp <= 0) showShellBlast();
 }
 
 void RocketBlt::render() {
@@ -75,11 +67,6 @@ void RocketBlt::steer(const BaseRect& target) {
     const double angle = std::atan2(dy, dx);
     vx = std::cos(angle) * spd;
     vy = std::sin(angle) * spd;
-}
-
-void RocketBlt::showBlast() {
-    objm->createEft(kBlastEffect, x, y, 0, 1, kBlastScale, kBlastScale);
-    objm->smaleShakeScreen(kShake);
 }
 
 }  // namespace game

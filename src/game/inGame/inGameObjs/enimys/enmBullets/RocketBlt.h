@@ -29,7 +29,6 @@ public:
 
 private:
     void steer(const BaseRect& target);
-    void showBlast();
 };
 
 }  // namespace game
