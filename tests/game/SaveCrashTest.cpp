@@ -34,7 +34,7 @@ using game::DataManager;
 // are forgotten first.
 rt::StoreData readBack() {
     rt::SharedObject::unloadAll();
-    return rt::SharedObject::getLocal(DataManager::storeName)->data();
+    return rt::SharedObject::getLocal(DataManager::kStoreName)->data();
 }
 
 std::string textOf(const rt::StoreData& data) { return rt::StoreFormat::encode(data); }

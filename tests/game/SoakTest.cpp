@@ -63,7 +63,7 @@ std::uint64_t setting(const char* name, std::uint64_t fallback) {
     return *end == '\0' ? value : fallback;
 }
 
-rt::StoreData storedProgress() { return rt::SharedObject::getLocal(DataManager::storeName)->data(); }
+rt::StoreData storedProgress() { return rt::SharedObject::getLocal(DataManager::kStoreName)->data(); }
 
 rt::Rectangle widened(rt::Rectangle r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
