@@ -1,128 +1,118 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "fixtures/ShippedGame.h"
+#include "fixtures/autoplay/FairKit.h"
+#include "fixtures/autoplay/PilotedGame.h"
 #include "game/inGame/ObjManager.h"
-#include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss3.h"
-#include "runtime/core/Random.h"
-#include "runtime/platform/Input.h"
+#include "game/inGame/inGameObjs/enimys/bosses/Boss4.h"
+#include "game/inGame/inGameObjs/enimys/bosses/Boss5.h"
 
-// Level 4 played headless from a new game by timed keys alone, with a
-// seeded random source (level 2 is won by fair play in LevelWinTest): the soldier fights his way to the boss with the
-// pistol, tapping its trigger, beats the boss, which leaves, and the level is
-// won; the same seed and keys play the same game again.
+// How the bosses of levels 4, 5 and 9 end, seen in seeded fair runs: the
+// autopilot at the keys with a fair kit, the world only looked at.
 namespace {
 
+using autoplay::fairKit;
+using autoplay::Outcome;
+using autoplay::PilotedGame;
+using fixtures::ShippedGame;
 using game::DataManager;
+using game::SceneName;
 
-constexpr std::uint32_t kLeft = 65, kRight = 68, kUp = 87, kJump = 75, kFire = 74, kCheat = 79;
-constexpr std::uint64_t kSeed = 7;
-// Each level is won within 15000 frames; a stuck run ends here.
-constexpr int kFrameLimit = 60000;
-// Often enough to clear the walls on the way; seldom, since a jump spoils the aim.
-constexpr int kJumpEvery = 300;
-// Shift+O restores the soldier's health this often, so only the boss decides the run.
-constexpr int kHealEvery = 120;
-constexpr int kSampleEvery = 300;
-// After the win, the level's state check raises the progress.
-constexpr int kFramesAfterWin = 5;
+constexpr std::uint64_t kSeed = 21;
+constexpr std::uint64_t kTickLimit = 30000;
+// Past the fourth boss's exit it has flown off.
+constexpr double kFourthBossExitX = 5257;
+// The fifth boss's explosion finale, from its death clip's end to the win.
+constexpr std::uint64_t kFinaleTicks = 300;
 
-// One cycle of the script, in frames: run right; a turn left; stand firing
-// left; fire straight up; then up and to the left while moving left.
-constexpr int kRun = 80, kTurn = 2, kStand = 100, kUpward = 30, kUpLeft = 10;
-constexpr int kCycle = kRun + kTurn + kStand + kUpward + kUpLeft;
-
-struct Keys {
-    bool left;
-    bool right;
-    bool up;
-};
-
-Keys keysAt(int frame) {
-    const int t = frame % kCycle;
-    if (t < kRun) return {false, true, false};
-    if (t < kRun + kTurn) return {true, false, false};
-    if (t < kRun + kTurn + kStand) return {false, false, false};
-    if (t < kRun + kTurn + kStand + kUpward) return {false, false, true};
-    return {true, false, true};
+// The boss of kind Boss in the running level's world; none once it has gone.
+template <class Boss>
+std::shared_ptr<Boss> boss() {
+    if (!game::GameManager::level || !game::GameManager::level->objm) return nullptr;
+    for (const auto& enemy : game::GameManager::level->objm->_enms)
+        if (auto found = std::dynamic_pointer_cast<Boss>(enemy)) return found;
+    return nullptr;
 }
 
-// What a run showed: when the level's boss came and when the level was won,
-// the progress afterwards and where the soldier was along the way.
-struct Playthrough {
-    int bossFrame = -1;
-    int wonFrame = -1;
-    int passNum = 0;
-    std::vector<double> path;
-
-    bool operator==(const Playthrough&) const = default;
-};
-
-struct LevelCase {
-    int level;
-    std::function<bool(const game::Enimy&)> isItsBoss;
-};
-
-void PrintTo(const LevelCase& c, std::ostream* out) { *out << "level " << c.level; }
-
-class BossLevelRunTest : public ::testing::TestWithParam<LevelCase> {
+class BossLevelRunTest : public ::testing::Test {
 protected:
-    static void key(rt::Runtime& runtime, std::uint32_t code, bool down, bool shift = false) {
-        runtime.inject(rt::Input::key(down ? rt::Input::Kind::KeyDown : rt::Input::Kind::KeyUp, code, 0, shift));
+    void start(int level) {
+        ASSERT_TRUE(run.game.reachTitle()) << "the title never opened";
+        run.game.startLevel(level, [level] { fairKit(level); });
     }
 
-    // The frame's keys: pressed or released as the script says.
-    static void script(rt::Runtime& runtime, int frame) {
-        const Keys keys = keysAt(frame);
-        key(runtime, kRight, keys.right);
-        key(runtime, kLeft, keys.left);
-        key(runtime, kUp, keys.up);
-        key(runtime, kJump, frame % kJumpEvery == 0);
-        key(runtime, kCheat, frame % kHealEvery == 0, true);
-        // A released trigger lets the next shot go at once.
-        key(runtime, kFire, frame % 2 == 0);
-    }
+    int savedPassNum() const { return PilotedGame::saved(run.game.saves.saves(), "passNum").toInt(); }
 
-    Playthrough play() const {
-        fixtures::ShippedGame game;
-        Playthrough run;
-        if (!game.reachTitle()) return run;
-        rt::Random::instance().seed(kSeed);
-        game::BaseLevel& level = game.startLevel(GetParam().level);
-        for (int frame = 0; frame < kFrameLimit && run.wonFrame < 0; ++frame) {
-            script(game.runtime, frame);
-            game.runtime.tick();
-            const game::ObjManager& world = *level.objm;
-            if (run.bossFrame < 0 && world.cntBoss && GetParam().isItsBoss(*world.cntBoss)) run.bossFrame = frame;
-            if (DataManager::gameWin) run.wonFrame = frame;
-            if (frame % kSampleEvery == 0 && !world._ps.empty()) {
-                run.path.push_back(world._ps.front()->x);
-                run.path.push_back(world._ps.front()->y);
-            }
-        }
-        game.frames(kFramesAfterWin);
-        run.passNum = DataManager::passNum;
-        return run;
-    }
+    PilotedGame run{kSeed};
 };
 
-TEST_P(BossLevelRunTest, TheSoldierReachesTheBossBeatsItAndWinsTheSameWayEachTime) {
-    const Playthrough first = play();
-    ASSERT_GE(first.bossFrame, 0) << "the boss never came";
-    ASSERT_GT(first.wonFrame, first.bossFrame) << "the boss was never beaten";
-    EXPECT_EQ(first.passNum, GetParam().level);
-    EXPECT_EQ(play(), first);
+// When the third boss came and when level 4 was won; 0 for never.
+struct LevelFourRun {
+    std::uint64_t bossTick = 0;
+    std::uint64_t wonTick = 0;
+
+    bool operator==(const LevelFourRun&) const = default;
+};
+
+LevelFourRun playLevelFour() {
+    PilotedGame run(kSeed);
+    LevelFourRun seen;
+    if (!run.game.reachTitle()) return seen;
+    run.game.startLevel(4, [] { fairKit(4); });
+    run.play(kTickLimit, [&] {
+        if (!seen.bossTick && boss<game::Boss3>()) seen.bossTick = run.game.runtime.tickCount();
+        if (!seen.wonTick && DataManager::gameWin) seen.wonTick = run.game.runtime.tickCount();
+    });
+    return seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BossLevels, BossLevelRunTest,
-    ::testing::Values(LevelCase{4, [](const game::Enimy& b) { return dynamic_cast<const game::Boss3*>(&b); }}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+// The third boss flies in once the screen locks, and the level is won only
+// after it is beaten, the same way from the same seed.
+TEST(BossLevelFourRunTest, TheLevelIsWonAfterTheThirdBossIsBeatenTheSameWayEachTime) {
+    const LevelFourRun first = playLevelFour();
+    ASSERT_GT(first.bossTick, 0U) << "the boss never came";
+    ASSERT_GT(first.wonTick, first.bossTick) << "the boss was never beaten";
+    EXPECT_EQ(playLevelFour(), first);
+}
+
+TEST_F(BossLevelRunTest, LevelFiveIsWonWhenTheBeatenFourthBossHasFlownOffPastItsExit) {
+    start(5);
+    std::shared_ptr<game::Boss4> fourth;
+    double xWhenWon = 0;
+    const Outcome outcome = run.play(kTickLimit, [&] {
+        if (!fourth) fourth = boss<game::Boss4>();
+        if (fourth && DataManager::gameWin && xWhenWon == 0) xWhenWon = fourth->x;
+    });
+    ASSERT_NE(fourth, nullptr) << "the soldier never reached the boss";
+    ASSERT_TRUE(outcome.won) << "the soldier got to x " << outcome.furthestX;
+    EXPECT_TRUE(fourth->die);
+    EXPECT_GT(xWhenWon, kFourthBossExitX);
+    EXPECT_EQ(boss<game::Boss4>(), nullptr);
+    EXPECT_EQ(savedPassNum(), 5);
+}
+
+TEST_F(BossLevelRunTest, LevelNineEndsOnTheFinalScreenThreeHundredTicksAfterTheBossesDeathClip) {
+    start(9);
+    std::shared_ptr<game::Boss5> fifth;
+    std::uint64_t finaleFrom = 0, wonAt = 0;
+    const Outcome outcome = run.play(kTickLimit, [&] {
+        if (!fifth) fifth = boss<game::Boss5>();
+        const std::uint64_t tick = run.game.runtime.tickCount();
+        if (!finaleFrom && fifth && fifth->die && fifth->step == 1) finaleFrom = tick;
+        if (!wonAt && DataManager::gameWin) wonAt = tick;
+    });
+    ASSERT_TRUE(outcome.won) << "the soldier got to x " << outcome.furthestX;
+    ASSERT_TRUE(ShippedGame::isOpen(SceneName::finalPad));
+    ASSERT_GT(finaleFrom, 0U);
+    EXPECT_EQ(wonAt - finaleFrom, kFinaleTicks);
+    EXPECT_EQ(game::GameManager::level, nullptr);
+    EXPECT_EQ(savedPassNum(), 9);
+    run.game.frames(60);
+    EXPECT_TRUE(ShippedGame::isOpen(SceneName::finalPad));
+}
 
 }  // namespace

@@ -5,13 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <string>
 
 #include "fixtures/GameBinary.h"
+#include "fixtures/autoplay/FairKit.h"
 #include "fixtures/autoplay/PilotedGame.h"
-#include "game/CastData.h"
-#include "game/DataManager.h"
 #include "runtime/render/StageRenderer.h"
 
 // Levels played to their end by the autopilot over the shipped content, in
@@ -19,6 +17,7 @@
 // opens and the win is saved.
 namespace {
 
+using autoplay::fairKit;
 using autoplay::Outcome;
 using autoplay::PilotedGame;
 
@@ -69,22 +68,8 @@ TEST(LevelWinTest, TheAutopilotBeatsTheFirstBossAndTheExecutableReplaysItsInput)
     EXPECT_EQ(savedInt(replayed, "killNum"), savedInt(saves, "killNum"));
 }
 
-// Coins the autopilot earned winning each level from this seed, measured
-// once with the kits below (levels 4 and 5: what it earned before it fell to
-// the boss, so a lower bound). Index 0 is unused.
-constexpr std::array<int, 9> kCoinsEarnedIn{0, 1225, 2785, 990, 360, 1045, 910, 165, 810};
-
-// What a player carries entering `level`: the new game's pistol,
-// sub-machine gun, defence and grenades, and the health the coins of the
-// earlier levels buy at the shop's price. Entering level 9 that is 8290
-// coins: 16 purchases, 6200 health.
-void fairKit(int level) {
-    const int coins = std::accumulate(kCoinsEarnedIn.begin(), kCoinsEarnedIn.begin() + level, 0);
-    const rt::XmlNode& shop = game::CastData::ins().other;
-    game::DataManager::hp += coins / shop["buyHpCost"].toInt() * shop["buyHpAdd"].number();
-}
-
-// Each level from its start with a fair kit, played to the win screen.
+// Each level from its start with a fair kit, played to the win screen (after
+// level 9 the final screen).
 class FairLevelWinTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FairLevelWinTest, TheAutopilotWinsIt) {
@@ -98,7 +83,7 @@ TEST_P(FairLevelWinTest, TheAutopilotWinsIt) {
     EXPECT_GT(savedInt(run.game.saves.saves(), "coinNum"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FairLevelWinTest, ::testing::Values(2, 3, 6, 7, 8),
+INSTANTIATE_TEST_SUITE_P(Levels, FairLevelWinTest, ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The screen as a number: equal pictures, equal numbers.
