@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+
 // The house rules on includes: the runtime never reaches into the game, SDL
 // stays inside its backend (and the render benchmark's SDL peer), and the
 // display list knows nothing of the platform that drives it.

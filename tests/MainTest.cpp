@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/ContentLibrary.h"
 #include "fixtures/GameBinary.h"
 #include "runtime/render/PngCodec.h"

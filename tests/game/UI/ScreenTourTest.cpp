@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "BuildPaths.h"
 #include "fixtures/GameBinary.h"
 #include "fixtures/autoplay/PilotedGame.h"
 #include "game/CastData.h"
