@@ -235,7 +235,9 @@ int changedPixels(const rt::BitmapData& before, const rt::BitmapData& after, con
     return changed;
 }
 
+// With touch, so that every part of the skin shows.
 TEST_F(ControlPadScreenTest, TheScreenshotShowsTheHeadUpDisplayAndLeavesTheMiddleToTheLevel) {
+    rt::Multitouch::setSupportsTouchEvents(true);
     const rt::BitmapDataPtr level = screenshot();
     game::DataManager::lvNum = 3;
     auto pad = open();

@@ -60,7 +60,14 @@ void ControlPad::init(const rt::Any& data) {
     part<rt::MovieClip>("soundBtn")->setButtonMode(true);
     part<rt::MovieClip>("gunIcon")->stop();
     part<rt::MovieClip>("bossHp")->setVisible(false);
-    if (rt::Multitouch::supportsTouchEvents()) touchModeOn();
+    if (rt::Multitouch::supportsTouchEvents()) {
+        touchModeOn();
+        return;
+    }
+    // Without touch the keyboard alone drives the soldier: the stick and the
+    // key buttons would only cover the level and take clicks that do nothing.
+    part<rt::MovieClip>("arrTouchPad")->setVisible(false);
+    part<rt::MovieClip>("vBtns")->setVisible(false);
 }
 
 void ControlPad::touchModeOn() {

@@ -16,6 +16,7 @@ namespace game {
 // restart and return (which only raise flags that the level acts on at the end
 // of its frame) and, on a device with touch, the touch stick and a key button
 // per child of `vBtns`, feeding the key table with the keyboard's codes.
+// Without touch the stick's and the buttons' art is hidden.
 class ControlPad : public GameScene {
 public:
     // The stick on `arrTouchPad`; made only in touch mode.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 
 #include "fixtures/ShippedGame.h"
 #include "game/inGame/ObjManager.h"
@@ -91,6 +93,23 @@ TEST_P(LevelRunTest, TheTriggerFiresOnceTheSoldierIsPastIt) {
     soldier().y = trigger.floorTop - soldier().hh;
     game.frames(1);
     EXPECT_TRUE(trigger.fired(world()));
+}
+
+// A skin that nobody placed stays where it was made: at the world's origin,
+// over the head-up display, scrolling away with the world.
+TEST_P(LevelRunTest, NoSkinWaitsAtTheWorldOriginAwayFromItsObject) {
+    constexpr double kNearOrigin = 8;
+    auto nearOrigin = [](double x, double y) { return std::abs(x) < kNearOrigin && std::abs(y) < kNearOrigin; };
+    for (int frame = 0; frame <= 12; ++frame) {
+        for (const auto& object : world()._loopers) {
+            if (!object->skin || !object->skin->parent()) continue;
+            EXPECT_FALSE(nearOrigin(object->skin->x(), object->skin->y()) && !nearOrigin(object->x, object->y))
+                << "frame " << frame << ": a " << typeid(*object).name() << " at (" << object->x << ", "
+                << object->y << ") has its skin at the origin";
+        }
+        if (HasFailure()) return;
+        game.frames(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRunTest, ::testing::ValuesIn(kTriggers),

@@ -120,6 +120,12 @@ void BaseObject::onLand() {
     jumping = false;
 }
 
+void BaseObject::placeAt(double px, double py) {
+    x = px;
+    y = py;
+    translateSkin();
+}
+
 BaseRect& BaseObject::preUpdate() {
     preRect.x = x + vx;
     preRect.y = y + vy;

@@ -90,6 +90,10 @@ public:
     virtual void hurt(double /*damage*/, std::int32_t /*type*/, std::int32_t /*direction*/) {}
     virtual void onLand();
     virtual void render() {}
+    // Moves the box's centre and the skin to (px, py) together: how one object
+    // places another, whose own render may not move its skin for a while (an
+    // enemy draws nothing of itself until it is on screen).
+    void placeAt(double px, double py);
     // preRect moved to where the velocity takes the object this frame.
     virtual BaseRect& preUpdate();
     virtual void updatePosi();

@@ -96,8 +96,7 @@ void EnmTank::putDownSoldier() {
     const auto man = objm->createFootman(exchanger);
     man->activated = true;
     if (manNum % 2 == 0) {
-        man->x = x - skin->scaleX() * kBehind;
-        man->y = y;
+        man->placeAt(x - skin->scaleX() * kBehind, y);
         man->gotoPoint(x - hw + rt::mathRandom() * hw * 2, y);
     } else {
         man->vy = kHatchJumpSpeed;

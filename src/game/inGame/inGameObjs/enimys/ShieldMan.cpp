@@ -54,9 +54,8 @@ void ShieldMan::render() {
 
 void ShieldMan::attack() { startAttackRun(kHoldPasses); }
 
-void ShieldMan::holdShield() {
-    shield->x = ahead(kShieldAhead);
-    shield->y = y + kShieldBelow;
-}
+// Skin and all: a shield not yet on screen does not draw itself, and its
+// skin would wait where the shield was made, at the world's origin.
+void ShieldMan::holdShield() { shield->placeAt(ahead(kShieldAhead), y + kShieldBelow); }
 
 }  // namespace game

@@ -243,6 +243,8 @@ TEST_F(FactoryEnemiesTest, AShieldBearersShieldGoesBeforeItAndOutlivesItBy60Fram
     const auto bearer = std::dynamic_pointer_cast<game::ShieldMan>(objm._enms[1]);
     ASSERT_NE(shield, nullptr);
     ASSERT_EQ(bearer->shield, shield);
+    EXPECT_EQ(shield->skin->x(), 669) << "the shield's skin still stands where the shield was made";
+    EXPECT_EQ(shield->skin->y(), 374);
     run(4);
     EXPECT_EQ(shield->x, bearer->x - 19);
 
