@@ -92,11 +92,11 @@ TEST(TextFitContentTest, EveryTextOfEveryFrameOfEverySymbolFitsItsField) {
 // ammunition of three digits each, prices no dearer than the coin cap, the
 // level number and the amounts the shop shows.
 const std::map<std::string, Texts> kLargestWritten = {
-    {"lvNum", {"9"}},           {"bulletNum", {"999/999", "∞"}}, {"tBulletNum", {"999"}}, {"coinNum", {"99999"}},
-    {"killNum", {"9999"}},      {"cnum", {"9999"}},              {"cost3", {"$99999"}},   {"cost4", {"$99999"}},
-    {"cost5", {"$99999"}},      {"cost6", {"$99999"}},           {"cost7", {"$99999"}},   {"hpCost", {"$99999"}},
-    {"dfCost", {"$99999"}},     {"grenadeCost", {"$99999"}},     {"hpAdd", {"9999"}},     {"dfAdd", {"9999"}},
-    {"grenadeAdd", {"9999"}},   {"cntHp", {"99999"}},            {"cntDf", {"9999"}},     {"cntGrenade", {"999"}},
+    {"lvNum", {"9"}},          {"bulletNum", {"999/999", "∞"}}, {"tBulletNum", {"999"}},  {"coinNum", {"99999"}},
+    {"killNum", {"9999"}},     {"cnum", {"9999"}},              {"cost3", {"$:99999"}},   {"cost4", {"$:99999"}},
+    {"cost5", {"$:99999"}},    {"cost6", {"$:99999"}},          {"cost7", {"$:99999"}},   {"hpCost", {"$99999"}},
+    {"dfCost", {"$99999"}},    {"grenadeCost", {"$99999"}},     {"hpAdd", {"9999"}},      {"dfAdd", {"9999"}},
+    {"grenadeAdd", {"9999"}},  {"cntHp", {"99999"}},            {"cntDf", {"9999"}},      {"cntGrenade", {"999"}},
 };
 
 TEST(TextFitContentTest, TheFieldsTheGameWritesFitTheLargestTextsItWrites) {

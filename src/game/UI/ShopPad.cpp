@@ -28,9 +28,6 @@ void setText(const rt::DisplayObjectContainer& parent, const std::string& name, 
 
 std::string otherField(std::string_view field) { return CastData::ins().other[field].text(); }
 
-// Both pages write a price alike: "$1500".
-std::string price(const std::string& coins) { return "$" + coins; }
-
 int otherInt(std::string_view field) { return CastData::ins().other[field].toInt(); }
 
 void sendAd(std::string_view request) { App::dispatcher()->sendMsg(AppEvent::AD_RECEVIE, request); }
@@ -127,7 +124,7 @@ void ShopPad::updateGraphic1() {
     if (!pad) return;
     for (int id = kFirstGunOnSale; id <= DataManager::kGunCount; ++id) {
         const std::string n = std::to_string(id);
-        setText(*pad, "cost" + n, price(CastData::ins().gun.data(id - 1)["cost"].text()));
+        setText(*pad, "cost" + n, "$:" + CastData::ins().gun.data(id - 1)["cost"].text());
         if (auto sold = pad->getChildByName("sold" + n)) sold->setVisible(DataManager::gunAble[id - 1]);
     }
 }
@@ -136,9 +133,9 @@ void ShopPad::updateGraphic2() {
     showCoins();
     auto pad = shopPad();
     if (!pad) return;
-    setText(*pad, "hpCost", price(otherField("buyHpCost")));
-    setText(*pad, "dfCost", price(otherField("buyDfCost")));
-    setText(*pad, "grenadeCost", price(otherField("buyGrenadeCost")));
+    setText(*pad, "hpCost", "$" + otherField("buyHpCost"));
+    setText(*pad, "dfCost", "$" + otherField("buyDfCost"));
+    setText(*pad, "grenadeCost", "$" + otherField("buyGrenadeCost"));
     setText(*pad, "hpAdd", otherField("buyHpAdd"));
     setText(*pad, "dfAdd", otherField("buyDfAdd"));
     setText(*pad, "grenadeAdd", otherField("buyGrenadeAdd"));

@@ -43,7 +43,7 @@ TEST_F(ShopPadTest, ThePagesShowPricesAmountsAndWhatIsOwnedOrHeld) {
     auto skin = open();
     EXPECT_EQ(text("coinNum"), "1234");
     EXPECT_EQ(find<rt::MovieClip>("shopPad")->currentFrame(), 1);
-    const Lines prices{"$1500", "$2500", "$4000", "$6000", "$8000"};
+    const Lines prices{"$:1500", "$:2500", "$:4000", "$:6000", "$:8000"};
     for (int id = 3; id <= 7; ++id) {
         EXPECT_EQ(text("cost" + std::to_string(id)), prices[id - 3]);
         EXPECT_EQ(find("sold" + std::to_string(id))->visible(), DataManager::gunAble[id - 1]) << "gun " << id;
@@ -57,7 +57,7 @@ TEST_F(ShopPadTest, ThePagesShowPricesAmountsAndWhatIsOwnedOrHeld) {
     for (const auto& [field, shown] : page2) EXPECT_EQ(text(field), shown) << field;
 
     press("pageBtn1");
-    EXPECT_EQ(text("cost5"), "$4000");
+    EXPECT_EQ(text("cost5"), "$:4000");
     EXPECT_TRUE(find("sold7")->visible());
 }
 
