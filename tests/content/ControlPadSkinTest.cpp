@@ -137,6 +137,37 @@ TEST(ControlPadSkinTest, TheBarsAreDrawnFromTheirLeftEdges) {
     EXPECT_DOUBLE_EQ(bossStick->getBounds(bossStick->parent()).x, bossStick->x());
 }
 
+double luminance(std::uint32_t argb) {
+    return 0.2126 * ((argb >> 16) & 0xFF) + 0.7152 * ((argb >> 8) & 0xFF) + 0.0722 * (argb & 0xFF);
+}
+
+// At half of 3000 health: the bar and the health lost beside it each show one
+// colour over dark, light and green ground, far apart in brightness.
+TEST(ControlPadSkinTest, TheHealthBarIsTallAndShowsTheHealthLostInAColourOfItsOwn) {
+    auto pad = skin();
+    auto hpStick = child(pad, "hpStick");
+    auto hpBase = child(pad, "hpBase");
+    ASSERT_TRUE(hpStick && hpBase);
+    hpBase->setWidth(38);
+    hpStick->setWidth(15);
+    EXPECT_GE(hpStick->height(), 10);
+    const Rectangle bar = hpStick->getBounds(pad.get());
+    const int y = static_cast<int>(bar.y + bar.height / 2);
+    const int kept = static_cast<int>(bar.x + 7), lost = static_cast<int>(bar.x + 22);
+    std::vector<std::uint32_t> keptColours, lostColours;
+    for (std::uint32_t ground : {0xFF000000u, 0xFFFFFFFFu, 0xFF30A040u}) {
+        rt::BitmapData shot(800, 480, false, ground);
+        shot.draw(*pad);
+        keptColours.push_back(shot.getPixel32(kept, y));
+        lostColours.push_back(shot.getPixel32(lost, y));
+    }
+    for (std::size_t i = 1; i < keptColours.size(); ++i) {
+        EXPECT_EQ(keptColours[i], keptColours[0]) << "the bar shows the ground through";
+        EXPECT_EQ(lostColours[i], lostColours[0]) << "the health lost shows the ground through";
+    }
+    EXPECT_GT(luminance(keptColours[0]) - luminance(lostColours[0]), 100);
+}
+
 // The dead zone and the knob's reach are measured from the area's origin.
 TEST(ControlPadSkinTest, TheStickAreaAndItsKnobAreCentredOnTheAreasOrigin) {
     auto area = child(skin(), "arrTouchPad");

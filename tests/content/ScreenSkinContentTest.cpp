@@ -220,6 +220,31 @@ TEST(ScreenSkinContentTest, TheTitlesPanelsWaitOffTheStageWithTheirButtonsAndThe
     EXPECT_EQ(moreGames->symbol()->className, "Tolvadine_fla.twomoregame_144");
 }
 
+// A shown panel hides the title: the picture is the same with everything else hidden.
+TEST(ScreenSkinContentTest, TheTitlesPanelsHideTheWholeTitleWhenShown) {
+    for (const char* name : {"warningPad", "helpBar"}) {
+        for (int frame : {1, 2}) {
+            SCOPED_TRACE(std::string(name) + " on frame " + std::to_string(frame));
+            std::shared_ptr<MovieClip> title = content::make("TitleSkin");
+            ASSERT_TRUE(title);
+            title->gotoAndStop(frame);
+            auto panel = title->getChildByName(name);
+            ASSERT_TRUE(panel);
+            panel->setY(0);
+            rt::BitmapData shown(800, 480, false, 0xFF000000);
+            shown.draw(*title);
+            for (int i = 0; i < title->numChildren(); ++i)
+                if (title->getChildAt(i) != panel) title->getChildAt(i)->setVisible(false);
+            rt::BitmapData alone(800, 480, false, 0xFF000000);
+            alone.draw(*title);
+            int showingThrough = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 800; ++x) showingThrough += shown.getPixel32(x, y) != alone.getPixel32(x, y);
+            EXPECT_EQ(showingThrough, 0) << "pixels of the title show through the panel";
+        }
+    }
+}
+
 TEST(ScreenSkinContentTest, TheStorySkinHasOneStoppingFrameWithItsNextButton) {
     std::shared_ptr<MovieClip> story = content::make("StorySkin");
     ASSERT_TRUE(story) << "the library has no movie clip StorySkin";

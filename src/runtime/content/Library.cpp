@@ -490,6 +490,13 @@ std::shared_ptr<const Symbol> Library::symbol(std::string_view className) const 
     return it == symbols_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Library::classNames() const {
+    std::vector<std::string> names;
+    names.reserve(symbols_.size());
+    for (const auto& entry : symbols_) names.push_back(entry.first);
+    return names;
+}
+
 ClassDefinition Library::definitionOf(const std::string& name, const std::shared_ptr<const Symbol>& symbol) {
     return ClassDefinition{[symbol] { return symbol->instantiate(); },
                            [name](const Object& object) {

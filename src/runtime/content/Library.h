@@ -34,6 +34,8 @@ public:
     // Null when no symbol has that class name.
     std::shared_ptr<const Symbol> symbol(std::string_view className) const;
     std::size_t size() const { return symbols_.size(); }
+    // Every class name, in name order.
+    std::vector<std::string> classNames() const;
 
     // Defines each symbol as a class: made by name with frame 1 built, and
     // "is a" along the symbol's declared bases (a symbol is not a sibling).

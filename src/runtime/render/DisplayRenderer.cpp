@@ -19,7 +19,9 @@ TextAlign textAlignOf(TextField::Align align) {
     return TextAlign::Left;
 }
 
-TextBlock textBlockOf(const TextField& field) {
+}  // namespace
+
+TextBlock DisplayRenderer::textBlockOf(const TextField& field) {
     TextBlock block;
     block.text = field.text();
     block.size = field.fontSize();
@@ -29,8 +31,6 @@ TextBlock textBlockOf(const TextField& field) {
     block.height = field.boxHeight();
     return block;
 }
-
-}  // namespace
 
 DisplayRenderer::DisplayRenderer(BitmapData& target, const std::optional<Rectangle>& clip) : canvas_(target, clip) {}
 

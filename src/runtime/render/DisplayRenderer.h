@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "Canvas.h"
+#include "TextBlock.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/TextField.h"
 
 namespace rt {
 
@@ -16,6 +18,9 @@ public:
 
     // The root's own transform and colour are not applied: `state` places it.
     void drawTree(const DisplayObject& root, const DrawState& state);
+
+    // What a text field draws, for laying it out as drawing does.
+    static TextBlock textBlockOf(const TextField& field);
 
 private:
     void drawChild(const DisplayObject& child, const DrawState& parent);

@@ -104,10 +104,10 @@ struct StandInLevel : game::BaseLevel {
     void stop() { world->removeEventListener(rt::Event::ENTER_FRAME, this, &StandInLevel::checkState); }
 };
 
-// The shipped skins of the four screens.
+// The shipped skins of the four screens, with the gun pictures the shop shows.
 inline rt::Library screenSkins() {
     const std::string dir = rt::ContentPaths::contentDir() + "/library/";
-    return rt::Library::loadFiles({dir + "EndPads.xml", dir + "Select.xml", dir + "Shop.xml"});
+    return rt::Library::loadFiles({dir + "EndPads.xml", dir + "GunPictures.xml", dir + "Select.xml", dir + "Shop.xml"});
 }
 
 class ScreenTest : public ::testing::Test {
