@@ -481,8 +481,10 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
     for (const std::string& directory : directories) {
         std::error_code error;
         std::vector<std::string> found;
+        // Whatever is named *.xml is read, so a directory or a FIFO in a
+        // library file's place is named as the fault, not skipped unseen.
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
-            if (entry.is_regular_file() && entry.path().extension() == ".xml") found.push_back(entry.path().string());
+            if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
         if (error) throw LibraryError(directory + ": cannot be read as a library directory (" + error.message() + ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());
