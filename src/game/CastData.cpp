@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/content/ContentPaths.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/XmlDocument.h"
 
 namespace game {
@@ -23,7 +24,8 @@ void checkNumbers(const CastData::Table& table) {
         for (const rt::XmlNode& field : table.data(i).children()) {
             if (field.name() == "name" || std::isfinite(field.number())) continue;
             throw CastData::TableError("data table " + field.location() + ": record " + std::to_string(i) + ", " +
-                                       field.name() + " is not a number: \"" + field.text() + "\"");
+                                       rt::shownWord(field.name()) + " is not a number: \"" +
+                                       rt::shownWord(field.text()) + "\"");
         }
 }
 

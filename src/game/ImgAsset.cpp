@@ -7,6 +7,7 @@
 #include "game/DataManager.h"
 #include "game/GameManager.h"
 #include "game/utils/GetObj.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/display/FrameScripts.h"
 
 namespace game {
@@ -69,7 +70,7 @@ void ImgAsset::imgloading(rt::Event&) {
 void ImgAsset::rasterise(int index) {
     auto child = imgctn->getChildAt<rt::MovieClip>(index);
     if (!child)
-        throw std::runtime_error("ImgAsset: child \"" + imgctn->getChildAt(index)->name() +
+        throw std::runtime_error("ImgAsset: child \"" + rt::shownWord(imgctn->getChildAt(index)->name()) +
                                  "\" of ImgCtn is not a movie clip");
     images[child->name()] = std::make_shared<TextureArray>(child);
 }

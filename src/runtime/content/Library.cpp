@@ -11,6 +11,7 @@
 
 #include "runtime/core/Number.h"
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/XmlNode.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageDecoder.h"
@@ -51,7 +52,7 @@ public:
     void allow(const std::vector<std::string_view>& names) const {
         for (pugi::xml_attribute a : node_.attributes())
             if (std::find(names.begin(), names.end(), a.name()) == names.end())
-                fail("<" + name() + "> has no attribute \"" + a.name() + "\"");
+                fail("<" + shownWord(name()) + "> has no attribute \"" + shownWord(a.name()) + "\"");
     }
     bool has(const char* attribute) const { return static_cast<bool>(node_.attribute(attribute)); }
     std::string text(const char* attribute, const std::string& fallback = {}) const {
@@ -59,13 +60,14 @@ public:
     }
     std::string required(const char* attribute) const {
         std::string value = text(attribute);
-        if (value.empty()) fail("<" + name() + "> needs the attribute \"" + attribute + "\"");
+        if (value.empty()) fail("<" + shownWord(name()) + "> needs the attribute \"" + attribute + "\"");
         return value;
     }
     double number(const char* attribute, double fallback) const {
         if (!has(attribute)) return fallback;
         double value = parseNumber(text(attribute));
-        if (!std::isfinite(value)) fail(std::string(attribute) + " is not a number: \"" + text(attribute) + "\"");
+        if (!std::isfinite(value))
+            fail(std::string(attribute) + " is not a number: \"" + shownWord(text(attribute)) + "\"");
         return value;
     }
     std::vector<double> numbers(const char* attribute) const {
@@ -75,7 +77,8 @@ public:
         std::vector<double> values;
         for (std::string word; in >> word;) {
             double value = parseNumber(word);
-            if (!std::isfinite(value)) fail(std::string(attribute) + " holds a word that is not a number: \"" + word + "\"");
+            if (!std::isfinite(value))
+                fail(std::string(attribute) + " holds a word that is not a number: \"" + shownWord(word) + "\"");
             values.push_back(value);
         }
         return values;
@@ -92,7 +95,7 @@ public:
         bool hex = value.size() > 1 && value[0] == '#' &&
                    value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!hex || (value.size() != 7 && value.size() != 9))
-            fail(std::string(attribute) + " must be a colour #RRGGBB or #AARRGGBB, not \"" + value + "\"");
+            fail(std::string(attribute) + " must be a colour #RRGGBB or #AARRGGBB, not \"" + shownWord(value) + "\"");
         auto argb = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
         return value.size() == 7 ? 0xFF000000u | argb : argb;
     }
@@ -129,10 +132,10 @@ VectorItem readItem(const Element& e) {
     } else if (tag == "rect" || tag == "ellipse") {
         e.allow({"x", "y", "width", "height", "fill", "stroke", "strokeWidth"});
         item.kind = tag == "rect" ? VectorItem::Kind::Rectangle : VectorItem::Kind::Ellipse;
-        if (!e.has("width") || !e.has("height")) e.fail("<" + tag + "> needs width and height");
+        if (!e.has("width") || !e.has("height")) e.fail("<" + shownWord(tag) + "> needs width and height");
         item.box = Rectangle(e.number("x", 0), e.number("y", 0), e.number("width", 0), e.number("height", 0));
     } else {
-        e.fail("<" + tag + "> is not a shape item (rect, ellipse, polygon)");
+        e.fail("<" + shownWord(tag) + "> is not a shape item (rect, ellipse, polygon)");
     }
     if (e.has("fill")) item.fill = e.colour("fill");
     if (e.has("stroke")) item.stroke = e.colour("stroke");
@@ -220,11 +223,11 @@ void Linker::declare(const Document& doc) {
     if (root.name() != "library") root.fail("the root element must be <library>");
     root.allow({});
     for (const Element& e : root.children()) {
-        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not <" + e.name() + ">");
+        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not <" + shownWord(e.name()) + ">");
         e.allow({"class", "base", "width", "height"});
         std::string name = e.required("class");
         auto [it, added] = declared_.try_emplace(name, Declared{std::make_shared<Symbol>(), e, {}});
-        if (!added) e.fail("symbol " + name + " is already declared at " + it->second.element.where());
+        if (!added) e.fail("symbol " + shownWord(name) + " is already declared at " + it->second.element.where());
         it->second.symbol->className = name;
         it->second.symbol->location = e.where();
     }
@@ -247,18 +250,19 @@ void Linker::resolveBase(Declared& d) {
             break;
         }
         auto found = declared_.find(baseName);
-        if (found == declared_.end()) at->element.fail("unknown base symbol " + baseName);
+        if (found == declared_.end()) at->element.fail("unknown base symbol " + shownWord(baseName));
         at->symbol->baseSymbol = found->second.symbol;
         at = &found->second;
     }
-    if (at->baseVisit == Visit::open) at->element.fail("symbol " + at->symbol->className + " has itself among its bases");
+    if (at->baseVisit == Visit::open)
+        at->element.fail("symbol " + shownWord(at->symbol->className) + " has itself among its bases");
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         Declared& derived = **it;
         derived.symbol->base = at->symbol->base;
         derived.baseDepth = at->baseDepth + 1;
         derived.baseVisit = Visit::done;
         if (derived.baseDepth > kDeepestNesting)
-            derived.element.fail("symbol " + derived.symbol->className + " has bases more than " +
+            derived.element.fail("symbol " + shownWord(derived.symbol->className) + " has bases more than " +
                                  std::to_string(kDeepestNesting) + " deep");
         at = &derived;
     }
@@ -281,19 +285,20 @@ void Linker::readFrames(Declared& d) {
                        " symbol has at most " + std::to_string(maxFrames) + " frame(s)");
     std::set<std::string> labels;
     for (const Element& f : frames) {
-        if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not <" + f.name() + ">");
+        if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not <" + shownWord(f.name()) + ">");
         f.allow({"label", "stop"});
         Symbol::Frame frame;
         frame.label = f.text("label");
         frame.stop = f.flag("stop", false);
         if (!frame.label.empty() && !labels.insert(frame.label).second)
-            f.fail("the label " + frame.label + " is used twice in " + s.className);
+            f.fail("the label " + shownWord(frame.label) + " is used twice in " + shownWord(s.className));
         std::set<std::string> keys;
         for (const Element& c : f.children()) {
             frame.children.push_back(readPlacement(d, c));
             std::string key = frame.children.back().continuityKey();
             if (!key.empty() && !keys.insert(key).second)
-                c.fail("two children of one frame share the name or id \"" + key.substr(key.find('#') + 1) + "\"");
+                c.fail("two children of one frame share the name or id \"" + shownWord(key.substr(key.find('#') + 1)) +
+                       "\"");
         }
         s.frames.push_back(std::move(frame));
     }
@@ -314,7 +319,7 @@ void Linker::readCommon(const Element& e, Symbol::Placement& p, bool itemChildre
         } else if (itemChildren) {
             p.items.push_back(readItem(c));
         } else {
-            c.fail("<" + e.name() + "> holds only <prop> elements, not <" + c.name() + ">");
+            c.fail("<" + shownWord(e.name()) + "> holds only <prop> elements, not <" + shownWord(c.name()) + ">");
         }
     }
 }
@@ -371,13 +376,13 @@ Symbol::Placement Linker::readPlacement(Declared& owner, const Element& e) {
         readCommon(e, p, false);
         std::string target = e.required("symbol");
         auto found = declared_.find(target);
-        if (found == declared_.end()) e.fail("unknown symbol " + target);
+        if (found == declared_.end()) e.fail("unknown symbol " + shownWord(target));
         if (found->second.symbol->base == Symbol::Base::BitmapData)
-            e.fail(target + " is a BitmapData symbol: show it through a <bitmap>");
+            e.fail(shownWord(target) + " is a BitmapData symbol: show it through a <bitmap>");
         p.symbol = found->second.symbol;
         owner.uses.push_back({&found->second, e});
     } else {
-        e.fail("<" + tag + "> is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
+        e.fail("<" + shownWord(tag) + "> is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
     }
     return p;
 }
@@ -400,9 +405,9 @@ void Linker::checkNesting(Declared& outermost) {
             if (use.placed->nestVisit == Visit::open) {
                 std::string cycle;
                 auto first = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.symbol == use.placed; });
-                for (auto it = first; it != path.end(); ++it) cycle += it->symbol->symbol->className + " > ";
-                use.element.fail("symbol " + use.placed->symbol->className + " contains itself: " + cycle +
-                                 use.placed->symbol->className);
+                for (auto it = first; it != path.end(); ++it) cycle += shownWord(it->symbol->symbol->className) + " > ";
+                use.element.fail("symbol " + shownWord(use.placed->symbol->className) + " contains itself: " + cycle +
+                                 shownWord(use.placed->symbol->className));
             }
             if (use.placed->nestVisit == Visit::unseen) {
                 use.placed->nestVisit = Visit::open;
@@ -413,7 +418,7 @@ void Linker::checkNesting(Declared& outermost) {
         d.nestDepth = 1;
         for (const Use& use : d.uses) d.nestDepth = std::max(d.nestDepth, use.placed->nestDepth + 1);
         if (d.nestDepth > kDeepestNesting)
-            d.element.fail("symbol " + d.symbol->className + " nests placed symbols more than " +
+            d.element.fail("symbol " + shownWord(d.symbol->className) + " nests placed symbols more than " +
                            std::to_string(kDeepestNesting) + " deep");
         d.nestVisit = Visit::done;
         path.pop_back();
@@ -476,8 +481,10 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
     for (const std::string& directory : directories) {
         std::error_code error;
         std::vector<std::string> found;
+        // Whatever is named *.xml is read, so a directory or a FIFO in a
+        // library file's place is named as the fault, not skipped unseen.
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
-            if (entry.is_regular_file() && entry.path().extension() == ".xml") found.push_back(entry.path().string());
+            if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
         if (error) throw LibraryError(directory + ": cannot be read as a library directory (" + error.message() + ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());

@@ -25,7 +25,8 @@ public:
 // ImageDecoder, with paths relative to the file that names them.
 class Library {
 public:
-    // Every *.xml file of each directory, in name order.
+    // Every *.xml file of each directory, in name order; an entry so named
+    // that is not a readable file (a directory, a FIFO) throws naming it.
     static Library loadDirectories(const std::vector<std::string>& directories);
     static Library loadFiles(const std::vector<std::string>& files);
     // One document held in memory; bitmap paths are relative to baseDirectory.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,6 +19,11 @@ constexpr std::uint32_t kMinSampleRate = 1000;
 constexpr std::uint32_t kMaxSampleRate = 384000;
 // Minutes of music at the highest rate; a larger file is not one of ours.
 constexpr std::uintmax_t kLargestWav = 256 << 20;
+// The longest sound the game plays is under half a minute of music, which
+// loops. Five minutes is far above it and keeps a decoded sound near 100 MB
+// at the mixer's rate, where a small file at a low rate would grow hundreds
+// of times when resampled.
+constexpr std::uint64_t kLongestSoundSeconds = 5 * 60;
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -50,7 +56,7 @@ public:
         readChunks();
         if (!format_) fail("no fmt chunk");
         if (!data_) fail("no data chunk");
-        return SoundData(targetSampleRate, resample(toStereoFloat(), format_->sampleRate, targetSampleRate));
+        return SoundData(targetSampleRate, resample(targetSampleRate));
     }
 
 private:
@@ -98,32 +104,43 @@ private:
     }
 
     // A trailing partial frame is dropped.
-    std::vector<float> toStereoFloat() const {
-        const std::size_t frames = data_->size() / format_->blockAlign;
-        const std::size_t bytesPerSample = format_->bitsPerSample / 8u;
-        std::vector<float> stereo(frames * 2);
-        for (std::size_t i = 0; i < frames; ++i) {
-            std::size_t at = i * format_->blockAlign;
-            stereo[2 * i] = sampleAt(at);
-            stereo[2 * i + 1] = format_->channels == 2 ? sampleAt(at + bytesPerSample) : stereo[2 * i];
-        }
-        return stereo;
+    std::size_t frames() const { return data_->size() / format_->blockAlign; }
+
+    // Channel 0 or 1 of a frame; mono plays the same on both.
+    float sampleOf(std::size_t frame, std::size_t channel) const {
+        const std::size_t at = frame * format_->blockAlign;
+        if (format_->channels == 1) return sampleAt(at);
+        return sampleAt(at + channel * (format_->bitsPerSample / 8u));
     }
 
-    // Linear interpolation: plain, and fine for the game's effects and music.
-    static std::vector<float> resample(std::vector<float> stereo, std::uint32_t fromRate, int toRate) {
-        const std::size_t frames = stereo.size() / 2;
-        if (static_cast<int>(fromRate) == toRate || frames == 0) return stereo;
-        const double step = static_cast<double>(fromRate) / toRate;
-        const std::uint64_t outFrames = (frames * static_cast<std::uint64_t>(toRate) + fromRate / 2) / fromRate;
+    // Frames at the mixer's rate, checked against the longest sound before
+    // anything is decoded.
+    std::uint64_t resampledFrames(int toRate) const {
+        const std::uint32_t fromRate = format_->sampleRate;
+        const std::uint64_t resampled = (frames() * static_cast<std::uint64_t>(toRate) + fromRate / 2) / fromRate;
+        if (resampled > kLongestSoundSeconds * static_cast<std::uint64_t>(toRate))
+            fail("it lasts " + std::to_string(frames() / fromRate) + " s, longer than the " +
+                 std::to_string(kLongestSoundSeconds) + " s a sound may last");
+        return resampled;
+    }
+
+    // Linear interpolation straight from the file's samples: plain, and fine
+    // for the game's effects and music. At the mixer's own rate it copies.
+    std::vector<float> resample(int toRate) const {
+        const std::uint64_t outFrames = resampledFrames(toRate);
+        if (outFrames == 0) return {};
+        const std::size_t last = frames() - 1;
+        const double step = static_cast<double>(format_->sampleRate) / toRate;
         std::vector<float> out(outFrames * 2);
         for (std::size_t i = 0; i < outFrames; ++i) {
             double x = static_cast<double>(i) * step;
-            std::size_t i0 = std::min(static_cast<std::size_t>(x), frames - 1);
-            std::size_t i1 = std::min(i0 + 1, frames - 1);
+            std::size_t i0 = std::min(static_cast<std::size_t>(x), last);
+            std::size_t i1 = std::min(i0 + 1, last);
             auto frac = static_cast<float>(x - static_cast<double>(i0));
-            for (std::size_t c = 0; c < 2; ++c)
-                out[2 * i + c] = stereo[2 * i0 + c] + (stereo[2 * i1 + c] - stereo[2 * i0 + c]) * frac;
+            for (std::size_t c = 0; c < 2; ++c) {
+                const float from = sampleOf(i0, c);
+                out[2 * i + c] = from + (sampleOf(i1, c) - from) * frac;
+            }
         }
         return out;
     }
@@ -137,11 +154,15 @@ private:
 }  // namespace
 
 SoundData WavReader::readFile(const std::string& path, int targetSampleRate) {
-    std::string problem;
-    std::optional<std::string> bytes = RegularFile::read(path, kLargestWav, problem);
-    if (!bytes) throw SoundFileError(path, problem);
-    return WavParser(Bytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path)
-        .decode(targetSampleRate);
+    try {
+        std::string problem;
+        std::optional<std::string> bytes = RegularFile::read(path, kLargestWav, problem);
+        if (!bytes) throw SoundFileError(path, problem);
+        return WavParser(Bytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path)
+            .decode(targetSampleRate);
+    } catch (const std::bad_alloc&) {
+        throw SoundFileError(path, "out of memory");
+    }
 }
 
 }  // namespace rt

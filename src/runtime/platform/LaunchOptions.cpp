@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/WholeNumber.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ std::uint64_t parseWhole(const std::string& option, const std::string& text, std
     std::optional<std::uint64_t> n = parseWholeNumber(text);
     if (!n || *n > largest)
         throw std::invalid_argument(option + " needs a whole number from 0 to " + std::to_string(largest) +
-                                    ", not \"" + text + "\"");
+                                    ", not \"" + shownWord(text) + "\"");
     return *n;
 }
 
@@ -41,7 +42,7 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args) {
             o.lang = value();
             if (o.lang != "zh" && o.lang != "en") throw std::invalid_argument("--lang takes zh or en");
         } else {
-            throw std::invalid_argument("unknown option " + a);
+            throw std::invalid_argument("unknown option " + shownWord(a));
         }
     }
     return o;

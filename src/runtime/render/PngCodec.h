@@ -17,7 +17,9 @@ public:
 // returned half made.
 class PngCodec {
 public:
-    // A new transparent bitmap holding the image.
+    // A new transparent bitmap holding the image. An image whose header
+    // declares more pixels than any the game shows is refused before it is
+    // decoded, and running out of memory is reported as this file's failure.
     static BitmapDataPtr read(const std::string& path);
     // Straight ARGB as stored by the bitmap: an opaque bitmap writes full alpha.
     static void write(const BitmapData& bitmap, const std::string& path);

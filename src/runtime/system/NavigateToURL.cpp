@@ -33,6 +33,21 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// The host of what follows "scheme://": the authority ends at the path, query
+// or fragment, and holds an optional "user@" before the host and an optional
+// ":port" after it; an IPv6 host is bracketed. Empty when there is none.
+std::string_view hostOf(std::string_view rest) {
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+bool hasHost(std::string_view rest) {
+    const std::string_view host = hostOf(rest);
+    return !host.empty() && host != "[]";
+}
+
 void record(NavigateToURL::Call call) {
     auto& calls = state().calls;
     if (calls.size() == NavigateToURL::kCallLogCapacity) calls.pop_front();
@@ -65,7 +80,7 @@ bool NavigateToURL::isAllowed(std::string_view url) {
     if (startsWithNoCase(url, "http://")) rest = url.substr(7);
     else if (startsWithNoCase(url, "https://")) rest = url.substr(8);
     else return false;
-    if (rest.empty() || rest.front() == '/') return false;
+    if (!hasHost(rest)) return false;
     for (char c : url)
         if (!isVisibleAscii(static_cast<unsigned char>(c))) return false;
     return true;

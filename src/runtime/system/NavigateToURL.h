@@ -28,8 +28,9 @@ public:
 
     static void navigate(const URLRequest& request, std::string_view window);
 
-    // An absolute http or https address of visible ASCII characters only, so
-    // that it cannot read as anything but an address to the browser launcher.
+    // An absolute http or https address with a host, of visible ASCII
+    // characters only, so that it cannot read as anything but an address to
+    // the browser launcher.
     static bool isAllowed(std::string_view url);
 
     // An empty opener opens nothing.

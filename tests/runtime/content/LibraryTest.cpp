@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -162,6 +168,33 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
         }
     }
     EXPECT_THROW(Library::loadDirectories({"/nonexistent/library"}), LibraryError);
+}
+
+// A frames file that a failed build or a stray command left as a directory or
+// a FIFO is named as the fault; skipped, it would surface only later as an
+// unknown symbol. The FIFO is refused without blocking.
+TEST(LibraryTest, ADirectoryOrFifoInPlaceOfALibraryFileIsNamedAsTheFault) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "velk-library-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern, frames = dir / "frames-soldiers.xml";
+    std::ofstream(dir / "frames-effects.xml") << "<library><symbol class='Spark'/></library>";
+    const std::pair<std::function<bool()>, const char*> impostors[] = {
+        {[&] { return fs::create_directory(frames); }, "is a directory, not a file"},
+        {[&] { return ::mkfifo(frames.c_str(), 0600) == 0; }, "is not a regular file"},
+    };
+    for (const auto& [make, problem] : impostors) {
+        ASSERT_TRUE(make());
+        try {
+            Library::loadDirectories({dir.string()});
+            ADD_FAILURE() << "loaded past " << problem;
+        } catch (const LibraryError& e) {
+            EXPECT_EQ(std::string(e.what()), frames.string() + ": " + problem);
+        }
+        fs::remove(frames);
+    }
+    EXPECT_EQ(Library::loadDirectories({dir.string()}).size(), 1u);
+    fs::remove_all(dir);
 }
 
 // A library of `count` symbols, one a line from line 2, each S<i> tied to

@@ -100,6 +100,8 @@ TEST(WavReaderTest, MalformedFilesGiveAnErrorNamingTheFileAndTheFault) {
         {"short-fmt", riffWave({shortFmt, data}), "shorter than 16"},
         {"truncated", truncated, "'data' runs past the end"},
         {"huge-chunk", riffWave({fmtChunk({}), chunk("data", samples, 0xFFFFFFFF)}), "'data' runs past the end"},
+        // 301 KB that would grow to 106 MB at the mixer's rate
+        {"too-long", constantWav({.rate = 1000, .bits = 8}, 301000, 0), "lasts 301 s, longer than the 300 s"},
     };
     TempDir dir;
     for (const Malformed& c : cases) {

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,33 @@ void writeFile(const std::string& path, const std::string& bytes) {
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// A real 1 x 1 PNG whose header declares width x height (its checksum made
+// good again): a file of a few dozen bytes that asks for any size.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    const std::string path = tempPath("velk-declared.png");
+    rt::PngCodec::write(rt::BitmapData(1, 1), path);
+    std::ifstream in(path, std::ios::binary);
+    std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr std::size_t kHeaderType = 12, kHeaderData = 16, kHeaderCrc = 29;  // after the signature
+    putU32(png, kHeaderData, width);
+    putU32(png, kHeaderData + 4, height);
+    putU32(png, kHeaderCrc, crc32(png.substr(kHeaderType, kHeaderCrc - kHeaderType)));
+    return png;
 }
 
 TEST(PngCodecTest, RoundTripsStraightColourThroughATempFile) {
@@ -51,6 +81,25 @@ TEST(PngCodecTest, MissingOrBrokenFilesAreClearErrors) {
     EXPECT_THROW(rt::PngCodec::write(bitmap, tempPath("no-such-dir/out.png")), rt::PngError);
     bitmap.dispose();
     EXPECT_THROW(rt::PngCodec::write(bitmap, tempPath("velk-disposed.png")), rt::DisposedBitmapError);
+}
+
+// Refused from the header, so the pixels are never allocated: under the
+// sanitizers an attempt at gigabytes would fail the run.
+TEST(PngCodecTest, AnImageDeclaringMorePixelsThanAnyTheGameShowsIsRefusedByName) {
+    const std::pair<std::uint32_t, std::uint32_t> sizes[] = {{16000, 16000}, {4097, 4096}, {2, 16777216}};
+    const std::string path = tempPath("velk-huge.png");
+    for (const auto& [width, height] : sizes) {
+        writeFile(path, pngDeclaring(width, height));
+        try {
+            rt::PngCodec::read(path);
+            ADD_FAILURE() << width << " x " << height << " was decoded";
+        } catch (const rt::PngError& e) {
+            const std::string declared = std::to_string(width) + " x " + std::to_string(height);
+            EXPECT_EQ(std::string(e.what()), "cannot read PNG \"" + path + "\": it declares " + declared +
+                                                 " pixels, more than the 16777216 an image may have");
+        }
+    }
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(NavigateToURLTest, OnlyHttpAndHttpsAddressesReachTheOpener) {
     const std::vector<std::string> allowed = {"http://example.com/", "https://example.com/games?lang=zh&x=%20",
-                                              "HTTPS://Example.com"};
+                                              "HTTPS://Example.com", "http://user@example.com:8080/x?y#z",
+                                              "http://[::1]:8080/"};
     const std::vector<std::string> refused = {"",
                                               "file:///etc/passwd",
                                               "javascript:alert(1)",
@@ -38,6 +39,11 @@ TEST_F(NavigateToURLTest, OnlyHttpAndHttpsAddressesReachTheOpener) {
                                               "example.com",
                                               "http://",
                                               "https:///path",
+                                              "http://?q=1",
+                                              "http://#top",
+                                              "http://:8080/",
+                                              "http://user@/x",
+                                              "https://[]/",
                                               "http://example.com/a b",
                                               "http://example.com/\n--new-window",
                                               "http://example.com/\x1b[2J",

@@ -1,12 +1,12 @@
 #include "InputScript.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "runtime/core/Number.h"
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/WholeNumber.h"
 
 namespace rt {
@@ -17,22 +17,6 @@ using Kind = Input::Kind;
 
 // Far more input than any run replays; a larger file is not a script.
 constexpr std::uintmax_t kLargestScript = 16 << 20;
-
-// A word from the script as a message can show it: control bytes (a NUL would
-// end the printed message) are written as \xNN.
-std::string shown(const std::string& word) {
-    std::string out;
-    for (unsigned char c : word) {
-        if (c >= 0x20 && c != 0x7F) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char escape[5];
-        std::snprintf(escape, sizeof escape, "\\x%02X", c);
-        out += escape;
-    }
-    return out;
-}
 
 const std::map<std::string, Kind, std::less<>> kPointerKinds = {
     {"mouse down", Kind::MouseDown},   {"mouse up", Kind::MouseUp},     {"mouse move", Kind::MouseMove},
@@ -51,13 +35,13 @@ public:
     double number(const char* what) {
         std::string w = word(what);
         double n = parseNumber(w);
-        if (!std::isfinite(n)) fail(std::string("not a number for ") + what + ": " + shown(w));
+        if (!std::isfinite(n)) fail(std::string("not a number for ") + what + ": " + shownWord(w));
         return n;
     }
     bool next(std::string& word) { return static_cast<bool>(words_ >> word); }
     void end() {
         std::string rest;
-        if (words_ >> rest) fail("unexpected " + shown(rest));
+        if (words_ >> rest) fail("unexpected " + shownWord(rest));
     }
     [[noreturn]] void fail(const std::string& reason) const { throw InputScriptError(where_ + ": " + reason); }
 
@@ -68,7 +52,7 @@ private:
 
 Input keyInput(LineReader& line) {
     std::string action = line.word("down or up");
-    if (action != "down" && action != "up") line.fail("key takes down or up, not " + shown(action));
+    if (action != "down" && action != "up") line.fail("key takes down or up, not " + shownWord(action));
     std::uint32_t code = toUint(line.number("key code"));
     if (action == "up") return Input::key(Kind::KeyUp, code);
     Input in = Input::key(Kind::KeyDown, code);
@@ -76,7 +60,7 @@ Input keyInput(LineReader& line) {
         if (word == "shift") in.shiftKey = true;
         else if (word == "alt") in.altKey = true;
         else if (double charCode = parseNumber(word); charCode == charCode) in.charCode = toUint(charCode);
-        else line.fail("unexpected " + shown(word));
+        else line.fail("unexpected " + shownWord(word));
     }
     return in;
 }
@@ -85,10 +69,10 @@ Input parseEvent(LineReader& line) {
     std::string device = line.word("an event");
     if (device == "activate" || device == "deactivate") return Input::activation(device == "activate");
     if (device == "key") return keyInput(line);
-    if (device != "mouse" && device != "touch") line.fail("unknown event " + shown(device));
+    if (device != "mouse" && device != "touch") line.fail("unknown event " + shownWord(device));
     std::string verb = device + " " + line.word("an action");
     auto kind = kPointerKinds.find(verb);
-    if (kind == kPointerKinds.end()) line.fail("unknown event " + shown(verb));
+    if (kind == kPointerKinds.end()) line.fail("unknown event " + shownWord(verb));
     int id = 0;
     if (device == "touch") id = toInt(line.number("touch point id"));
     double x = line.number("x");
@@ -108,7 +92,7 @@ std::vector<InputScript::Entry> InputScript::parse(std::string_view text, const 
         LineReader line(content, sourceName + ":" + std::to_string(number));
         std::string tickWord = line.word("tick");
         std::optional<std::uint64_t> tick = parseWholeNumber(tickWord);
-        if (!tick) line.fail("bad tick " + shown(tickWord));
+        if (!tick) line.fail("bad tick " + shownWord(tickWord));
         entries.push_back({*tick, parseEvent(line)});
         line.end();
     }
