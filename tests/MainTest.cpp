@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -283,6 +284,65 @@ TEST(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
         << out;
     EXPECT_NE(out.find("status=0"), std::string::npos) << out;
     fs::remove_all(copy);
+}
+
+// The files below `root`, relative to it.
+std::vector<std::string> filesBelow(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// What `executable` says over a headless run into the title, run from the root
+// folder with no content settings, and its last frame in `shot`.
+std::string titleRun(const std::string& executable, const std::filesystem::path& shot,
+                     const std::filesystem::path& saves) {
+    auto images = content::make("ImgCtn");
+    const std::string frames = std::to_string(images ? images->numChildren() + 5 : 0);
+    return capture("cd / && env -u VELK_CONTENT_DIR -u VELK_GENERATED_DIR timeout 120 " + executable +
+                   " --headless --frames " + frames + " --seed 3 --save-dir " + saves.string() + " --screenshot " +
+                   shot.string() + " 2>&1; echo status=$?");
+}
+
+// `cmake --install` gives a tree that finds its content relative to itself:
+// moved away from where it was installed, it starts and shows the title as
+// the build's own executable does, and it never falls back on the build's.
+TEST(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
+    namespace fs = std::filesystem;
+    if (!onPath("cmake")) GTEST_SKIP() << "cmake is not on the PATH";
+    std::string pattern = (fs::temp_directory_path() / "velk-main-install-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    std::string installing =
+        capture("cmake --install " VELK_BINARY_DIR " --prefix " + (dir / "installed").string() + " 2>&1; echo status=$?");
+    ASSERT_NE(installing.find("status=0"), std::string::npos) << installing;
+    fs::rename(dir / "installed", dir / "moved");
+    const fs::path data = dir / "moved/share/velkandrost";
+    EXPECT_EQ(filesBelow(data / "content"), filesBelow(VELK_SOURCE_DIR "/content"));
+    std::vector<std::string> generated = filesBelow(VELK_BINARY_DIR "/generated");
+    std::erase(generated, "contentgen.stamp");
+    EXPECT_EQ(filesBelow(data / "generated"), generated);
+
+    std::string moved = titleRun((dir / "moved/bin/velkandrost").string(), dir / "moved.png", dir / "saves");
+    ASSERT_EQ(moved, "status=0\n") << moved;
+    std::string built = titleRun(binary(), dir / "built.png", dir / "saves");
+    ASSERT_EQ(built, "status=0\n") << built;
+    auto shot = rt::PngCodec::read((dir / "moved.png").string());
+    auto expected = rt::PngCodec::read((dir / "built.png").string());
+    constexpr std::uint32_t kTitleBackground = 0x1E3A28;
+    EXPECT_EQ(shot->getPixel32(10, 10) & 0xFFFFFF, kTitleBackground);
+    ASSERT_EQ(std::pair(shot->width(), shot->height()), std::pair(expected->width(), expected->height()));
+    EXPECT_TRUE(std::equal(shot->pixels(), shot->pixels() + shot->width() * shot->height(), expected->pixels()))
+        << "the installed game draws the title differently";
+
+    // Its own content, not the build's: without it the start-up stops naming it.
+    fs::remove_all(data / "content");
+    std::string bare = titleRun((dir / "moved/bin/velkandrost").string(), dir / "bare.png", dir / "saves");
+    EXPECT_NE(bare.find((data / "content").string()), std::string::npos) << bare;
+    EXPECT_NE(bare.find("status=1"), std::string::npos) << bare;
+    fs::remove_all(dir);
 }
 
 TEST(MainTest, HelpListsEveryOption) {

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "runtime/core/Environment.h"
+#include "runtime/core/RegularFile.h"
 #include "runtime/core/Trace.h"
 
 namespace rt {
@@ -18,19 +22,35 @@ namespace {
 constexpr double kSizeSteps = 4;
 constexpr std::size_t kMaxCachedGlyphs = 4096;
 
-std::vector<unsigned char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Far above any font's size: a path that names something else is refused
+// before it is read whole.
+constexpr std::uintmax_t kLargestFont = 64 * 1024 * 1024;
+
+// Where Linux distributions and FreeBSD install DejaVu Sans.
+const char* const kDejaVuSansPlaces[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",    // Debian, Ubuntu
+    "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",  // Fedora
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",             // Alpine, older Fedora
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",                // Arch
+    "/usr/share/fonts/truetype/DejaVuSans.ttf",           // openSUSE
+    "/usr/local/share/fonts/dejavu/DejaVuSans.ttf",       // FreeBSD
+};
+
+std::vector<unsigned char> readFile(const std::string& path, std::string& problem) {
+    std::optional<std::string> bytes = RegularFile::read(path, kLargestFont, problem);
+    if (!bytes) return {};
+    return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 }  // namespace
 
-Font::Font(const std::string& path) : data_(readFile(path)) {
+Font::Font(const std::string& path) {
+    std::string problem = "is not a TrueType font";
+    data_ = readFile(path, problem);
     auto info = std::make_unique<stbtt_fontinfo>();
     int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
     if (offset < 0 || stbtt_InitFont(info.get(), data_.data(), offset) == 0) {
-        trace("Font: cannot load \"" + path + "\"; text will not be drawn");
+        trace("Font: cannot load \"" + path + "\" (" + problem + "); text will not be drawn");
         data_.clear();
         return;
     }
@@ -40,8 +60,18 @@ Font::Font(const std::string& path) : data_(readFile(path)) {
 Font::~Font() = default;
 
 Font& Font::defaultFont() {
-    static Font font(VELK_FONT_PATH);
+    static Font font(defaultPath());
     return font;
+}
+
+std::string Font::defaultPath() {
+    const std::string chosen = Environment::setting("VELK_FONT", "");
+    if (!chosen.empty()) return chosen;
+    for (const char* place : kDejaVuSansPlaces) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(place, error)) return place;
+    }
+    return kDejaVuSansPlaces[0];
 }
 
 double Font::scaleFor(double size) const {

@@ -31,8 +31,12 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // DejaVu Sans, loaded on first use.
+    // DejaVu Sans, the font the skins' text fields are laid out for, loaded
+    // on first use from defaultPath().
     static Font& defaultFont();
+    // The setting VELK_FONT, else the first of the usual places of DejaVu
+    // Sans that has it (else the first of them, which then fails to load).
+    static std::string defaultPath();
 
     bool isLoaded() const { return info_ != nullptr; }
 

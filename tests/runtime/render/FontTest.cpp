@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Font.h"
+#include "runtime/system/ScopedEnvironment.h"
 
 namespace {
 
@@ -24,6 +26,16 @@ TEST(FontTest, DefaultFontHasTheGlyphsTheGameShows) {
     EXPECT_EQ(font.glyph(U'A', 20), font.glyph(U'A', 20.1)) << "cached per quarter pixel";
     EXPECT_NEAR(font.advance(U'W', 40), 2 * font.advance(U'W', 20), 1e-9);
     EXPECT_GT(font.lineHeight(20), font.ascent(20));
+}
+
+TEST(FontTest, DefaultPathIsTheSettingElseAPlaceThatHasTheFont) {
+    ScopedEnvironment environment;
+    environment.set("VELK_FONT", "/somewhere/else/Sans.ttf");
+    EXPECT_EQ(rt::Font::defaultPath(), "/somewhere/else/Sans.ttf");
+    environment.set("VELK_FONT", nullptr);
+    const std::string found = rt::Font::defaultPath();
+    EXPECT_EQ(std::filesystem::path(found).filename(), "DejaVuSans.ttf");
+    EXPECT_TRUE(std::filesystem::is_regular_file(found)) << found;
 }
 
 TEST(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
@@ -43,6 +55,7 @@ TEST(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
     EXPECT_EQ(render_test::inkBounds(target), (rt::IntRect{60, 30, 0, 0}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
+    EXPECT_NE(lines[0].find("No such file or directory"), std::string::npos) << lines[0];
 }
 
 TEST(FontTest, GarbageFontFileIsTreatedAsMissing) {
