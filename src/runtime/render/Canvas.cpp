@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "BitmapRasterizer.h"
-#include "Outliner.h"
 #include "PixelTransform.h"
 #include "TextRasterizer.h"
+#include "runtime/display/Outliner.h"
 
 namespace rt {
 

@@ -4,10 +4,10 @@
 
 #include "DrawState.h"
 #include "Font.h"
-#include "Path.h"
 #include "PolygonRasterizer.h"
 #include "TextBlock.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Path.h"
 #include "runtime/display/VectorItem.h"
 
 namespace rt {

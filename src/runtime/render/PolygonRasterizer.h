@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Path.h"
 #include "Surface.h"
+#include "runtime/display/Path.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utf8.h"
+#include "runtime/core/Utf8.h"
 
 namespace rt {
 
