@@ -39,7 +39,8 @@ public:
     static void resetInstance();
     // The one channel of the application's messages.
     static const std::shared_ptr<AppEventDispatcher>& dispatcher();
-    // Quits the application, except in the authoring tool's test player.
+    // Quits the application, except under a player of type "External": a host
+    // that runs the game embedded decides itself when it ends.
     static void exit();
 
     // Any value switches the edition to "en".

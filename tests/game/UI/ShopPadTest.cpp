@@ -100,8 +100,8 @@ TEST_F(ShopPadTest, APurchaseGoesThroughAtItsExactPriceAndNotOneCoinShort) {
     }
 }
 
-// The Part's own rule tests no ownership: a press that reaches an owned gun's
-// button pays again. The owned mark lies over the button and takes the pointer.
+// Buying checks no ownership: a press that reaches an owned gun's button pays
+// again. The owned mark lies over the button and takes the pointer.
 TEST_F(ShopPadTest, AnOwnedGunIsChargedOnlyWhenItsButtonItselfIsPressed) {
     DataManager::coinNum = 10000;
     DataManager::gunAble[3] = true;
