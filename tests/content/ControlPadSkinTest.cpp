@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ContentLibrary.h"
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/DisplayFixtures.h"
 #include "game/App.h"
 #include "game/DataManager.h"
@@ -175,7 +176,7 @@ protected:
                                             [] { return content::library().symbol("ControlPadSkin")->instantiate(); },
                                             [](const rt::Object&) { return false; }});
         rt::Capabilities::setLanguage("en");
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         GameManager::ctn = std::make_shared<MovieClip>();
         GameManager::ctn->addChild(fixtures::rectShape(0, 0, 800, 480, kLevelGrey));
         runtime.stage()->addChild(GameManager::ctn);
@@ -193,7 +194,7 @@ protected:
         KeyState::ins().resetKey();
         rt::Multitouch::reset();
         rt::Capabilities::reset();
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
     }
 
     std::shared_ptr<game::ControlPad> open() {
