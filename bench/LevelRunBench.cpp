@@ -102,7 +102,7 @@ bool isOpen(const char* scene) {
     return found != game::GameManager::scenes.end() && found->second;
 }
 
-// As the executable starts: the content, then the document class, ticked
+// As the executable starts: the content, then Main, ticked
 // (and drawn) until the title screen has been drawn once.
 double startUp(rt::Runtime& runtime) {
     const auto start = Clock::now();

@@ -39,7 +39,7 @@ void loadContent() {
     game::CastData::ins();
 }
 
-// The game's document class goes onto the stage before the first tick.
+// Main, the class that starts the game, goes onto the stage before the first tick.
 void startGame(rt::Runtime& runtime) {
     loadContent();
     runtime.stage()->addChild(std::make_shared<game::Main>());

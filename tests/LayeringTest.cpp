@@ -12,7 +12,8 @@
 
 // The house rules on includes: the runtime never reaches into the game, SDL
 // stays inside its backend (and the render benchmark's SDL peer), and the
-// display list knows nothing of the platform that drives it.
+// display list knows nothing of the platform that drives it nor of the
+// renderer that draws it.
 
 namespace {
 
@@ -34,10 +35,13 @@ std::string brokenRule(const std::string& file, const std::string& included) {
     static const std::regex game("(^|/)game/");
     static const std::regex sdl("^(SDL2/)?SDL[._]");
     static const std::regex platform("(^|/)platform/");
+    static const std::regex render("(^|/)render/");
     if (startsWith(file, "src/runtime/") && std::regex_search(included, game)) return "the runtime includes game code";
     if (!isSdlHome(file) && std::regex_search(included, sdl)) return "SDL is included outside its folder";
     if (startsWith(file, "src/runtime/display/") && std::regex_search(included, platform))
         return "display/ includes platform/";
+    if (startsWith(file, "src/runtime/display/") && std::regex_search(included, render))
+        return "display/ includes render/";
     return "";
 }
 
@@ -102,6 +106,10 @@ TEST(LayeringTest, EachBrokenRuleIsFoundAndTheAllowedIncludesPass) {
         {"tests/runtime/render/CanvasTest.cpp", "#include \"SDL_pixels.h\"\n", "SDL is included outside its folder"},
         {"src/runtime/display/Loader.cpp", "#include \"runtime/platform/Runtime.h\"\n", "display/ includes platform/"},
         {"src/runtime/display/Loader.cpp", "#include \"../platform/Runtime.h\"\n", "display/ includes platform/"},
+        {"src/runtime/display/BitmapData.cpp", "#include \"runtime/render/DisplayRenderer.h\"\n",
+         "display/ includes render/"},
+        {"src/runtime/display/HitTest.cpp", "#include \"../render/Path.h\"\n", "display/ includes render/"},
+        {"src/runtime/render/Canvas.h", "#include \"runtime/display/BitmapData.h\"\n", ""},
         {"src/runtime/platform/sdl/SdlAudio.h", "#include <SDL.h>\n", ""},
         {"bench/SdlStageRenderer.h", "#include <SDL.h>\n", ""},
         {"src/runtime/platform/Runtime.cpp", "#include \"runtime/display/Stage.h\"\n", ""},

@@ -25,7 +25,7 @@
 #include "BuildPaths.h"
 #include "content/ContentLibrary.h"
 #include "fixtures/GameBinary.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 
 extern char** environ;
 

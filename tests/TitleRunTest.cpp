@@ -16,7 +16,7 @@
 #include "game/SceneName.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/render/Screenshot.h"
 
 // The shipped screens as the player sees them: the title, its panels and the

@@ -35,11 +35,10 @@ public:
 
     // The profile of the run, made on first use (which runs initData).
     static App& instance();
-    // Tests only: the next instance() makes a new App from the device as it is then.
-    static void resetInstance();
     // The one channel of the application's messages.
     static const std::shared_ptr<AppEventDispatcher>& dispatcher();
-    // Quits the application, except in the authoring tool's test player.
+    // Quits the application, except under a player of type "External": a host
+    // that runs the game embedded decides itself when it ends.
     static void exit();
 
     // Any value switches the edition to "en".
@@ -76,6 +75,11 @@ public:
     void onKeyDownHandler(rt::KeyboardEvent& e);
 
 private:
+    // Tests make a new App after changing the device.
+    friend struct AppTestAccess;
+
+    // The next instance() makes a new App from the device as it is then.
+    static void resetInstance();
     void readSystem();
     void iosBanner();
     void androidBanner();

@@ -10,11 +10,11 @@
 
 namespace game {
 
-// The document class: the game container itself. Once on the stage it runs
-// the start-up chain, once: the edition flag, the game container, the image
-// preloader (which opens the title screen on the frame after the last
-// image), the overlay on top of the stage, the device profile, the ad
-// service and the activation hooks.
+// The class that starts the game, and the game container itself. Once on
+// the stage it runs the start-up chain, once: the edition flag, the game
+// container, the image preloader (which opens the title screen on the frame
+// after the last image), the overlay on top of the stage, the device
+// profile, the ad service and the activation hooks.
 //
 // It is also the bridge to the ad service: screens send an AppEvent of type
 // AD_RECEVIE through App::dispatcher() and zt turns it into a call on the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ContentLibrary.h"
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/DisplayFixtures.h"
 #include "game/App.h"
 #include "game/DataManager.h"
@@ -16,11 +17,11 @@
 #include "game/UI/ControlPad.h"
 #include "game/media/SoundEngine.h"
 #include "game/tools/KeyState.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/Runtime.h"
-#include "runtime/render/PngCodec.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/system/ApplicationDomain.h"
 #include "runtime/system/Capabilities.h"
@@ -206,7 +207,7 @@ protected:
                                             [] { return content::library().symbol("ControlPadSkin")->instantiate(); },
                                             [](const rt::Object&) { return false; }});
         rt::Capabilities::setLanguage("en");
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         GameManager::ctn = std::make_shared<MovieClip>();
         GameManager::ctn->addChild(fixtures::rectShape(0, 0, 800, 480, kLevelGrey));
         runtime.stage()->addChild(GameManager::ctn);
@@ -224,7 +225,7 @@ protected:
         KeyState::ins().resetKey();
         rt::Multitouch::reset();
         rt::Capabilities::reset();
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
     }
 
     std::shared_ptr<game::ControlPad> open() {

@@ -10,7 +10,7 @@
 
 #include "ContentLibrary.h"
 #include "game/display/TextureArray.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 
 // Every child of the image container rasterised as the preloader does it.
 // Reports how long that takes and how much the textures weigh; with

@@ -13,7 +13,7 @@
 
 #include "ContentLibrary.h"
 #include "game/geom/Rect.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 
 // The nine level layouts as the level reads them, checked for what play needs:
 // one soldier, ground under everything that falls, things that stand resting

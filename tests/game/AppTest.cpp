@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/AppTestAccess.h"
 #include "game/App.h"
 #include "runtime/content/Library.h"
 #include "runtime/core/Trace.h"
@@ -20,7 +21,7 @@ class AppTest : public ::testing::Test {
 protected:
     ~AppTest() override {
         rt::Capabilities::reset();
-        App::resetInstance();
+        game::AppTestAccess::resetInstance();
     }
 
     // The trace lines written while `run` runs.
@@ -50,7 +51,7 @@ TEST_F(AppTest, TheEditionIsChineseWheneverTheLanguageContainsZh) {
 
 TEST_F(AppTest, TheInstanceIsMadeOnceFromTheDeviceLanguage) {
     rt::Capabilities::setLanguage("zh-CN");
-    App::resetInstance();
+    game::AppTestAccess::resetInstance();
     App& app = App::instance();
     EXPECT_EQ(app.version(), App::ZH);
     rt::Capabilities::setLanguage("en");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/ScopedClasses.h"
 #include "game/App.h"
 #include "game/DataManager.h"
@@ -55,12 +56,12 @@ protected:
         game::GameManager::ctn = savedCtn;
         game::DataManager::enType = savedEnType;
         rt::Capabilities::reset();
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
     }
 
     void setEdition(const std::string& language) {
         rt::Capabilities::setLanguage(language);
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         game::DataManager::enType = true;
         game::DataManager::init();
     }

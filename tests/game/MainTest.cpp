@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/RecordingAdService.h"
 #include "fixtures/ScopedClasses.h"
 #include "game/App.h"
@@ -51,7 +52,7 @@ protected:
         GameManager::isShowBanner = false;
         rt::AdService::install(nullptr);
         rt::Capabilities::reset();
-        App::resetInstance();
+        game::AppTestAccess::resetInstance();
         game::DataManager::enType = savedEnType;
     }
 
@@ -209,7 +210,7 @@ TEST_F(AdBridgeTest, TheBannerHasTheSizeOfTheProfile) {
         SCOPED_TRACE(p.call);
         rt::Capabilities::setOs(p.os);
         rt::Capabilities::setScreenResolution(p.screenX, p.screenY);
-        App::resetInstance();
+        game::AppTestAccess::resetInstance();
         runtime = std::make_unique<rt::Runtime>();
         auto main = startWith(true);
         service->clearCalls();

@@ -6,8 +6,8 @@
 
 #include "runtime/content/Library.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/display/Stage.h"
-#include "runtime/render/PngCodec.h"
 #include "tiles/BackdropScene.h"
 #include "tiles/LevelTerrain.h"
 #include "tiles/TileTheme.h"

@@ -112,7 +112,7 @@ rt::MovieClipPtr GameSelect::sbs() const { return body->getChildByName<rt::Movie
 
 rt::MovieClipPtr GameSelect::cheatBar() const { return body->getChildByName<rt::MovieClip>("cheatBar"); }
 
-// The text read by the platform's number rules: no number gives 0, a fraction is dropped.
+// The text read as a number (parseNumber, then toInt): no number gives 0, a fraction is dropped.
 void GameSelect::startTypedLevel() {
     auto bar = cheatBar();
     auto field = bar ? bar->getChildByName<rt::TextField>("tf") : nullptr;

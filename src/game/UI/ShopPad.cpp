@@ -32,8 +32,8 @@ int otherInt(std::string_view field) { return CastData::ins().other[field].toInt
 
 void sendAd(std::string_view request) { App::dispatcher()->sendMsg(AppEvent::AD_RECEVIE, request); }
 
-// An int field changed as the platform does it, in doubles brought back to an
-// int that wraps: a count read from an edited save cannot overflow.
+// An int field changed in doubles and brought back to an int that wraps: a
+// count read from an edited save cannot overflow.
 void addTo(int& field, double amount) { field = rt::toInt(field + amount); }
 
 }  // namespace

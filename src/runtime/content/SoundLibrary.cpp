@@ -14,7 +14,8 @@ namespace rt {
 
 namespace {
 
-// XML text is read with the white space around it ignored, as the platform does.
+// XML text is read with the white space around it ignored, so a list may be
+// laid out over several lines.
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";

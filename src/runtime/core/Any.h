@@ -8,11 +8,10 @@
 
 namespace rt {
 
-// A value of any type, like the platform's untyped values: the payload of an
-// application message, the data a screen is opened with. Empty means null.
-// Text is always kept as std::string, whether it was given as a literal, a
-// view or a string, so a reader asks for std::string and never misses a
-// `const char*`.
+// A value of any type: the payload of an application message, the data a
+// screen is opened with. Empty means null. Text is always kept as
+// std::string, whether it was given as a literal, a view or a string, so a
+// reader asks for std::string and never misses a `const char*`.
 class Any {
 public:
     Any() = default;

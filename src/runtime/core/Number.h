@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The original platform's number semantics, in one place. Doubles follow IEEE
-// arithmetic throughout; these conversions never hit C++ undefined behaviour.
+// The number conversions the game relies on, in one place. Doubles follow
+// IEEE arithmetic throughout; these conversions never hit C++ undefined
+// behaviour.
 namespace rt {
 
 // Truncates toward zero and wraps modulo 2^32; NaN and infinities give 0.

@@ -19,7 +19,7 @@ private:
     std::mt19937_64 engine_;
 };
 
-// Math.random of the original platform.
+// A draw from the run's random source, in [0, 1).
 inline double mathRandom() { return Random::instance().next(); }
 
 }  // namespace rt

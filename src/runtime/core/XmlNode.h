@@ -44,7 +44,7 @@ public:
 
     std::string text() const;
     std::string attribute(std::string_view name) const;
-    // The text read as a number by the platform's rules ("" gives 0).
+    // The text read as a number by parseNumber ("" gives 0).
     double number() const;
     std::int32_t toInt() const;
 

@@ -11,7 +11,7 @@ namespace rt {
 // may share one BitmapData. Without data (or with disposed data) it is empty.
 class Bitmap : public DisplayObject {
 public:
-    // Pixel snapping is the platform's and changes nothing here: pixels are drawn where they fall.
+    // Pixel snapping changes nothing: pixels are drawn where they fall.
     explicit Bitmap(BitmapDataPtr bitmapData = nullptr, const std::string& /*pixelSnapping*/ = "auto",
                     bool smoothing = false)
         : bitmapData_(std::move(bitmapData)), smoothing_(smoothing) {}

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/render/DisplayRenderer.h"
-
 namespace rt {
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
@@ -56,14 +54,6 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
     std::uint32_t value = stored(argb);
     for (int y = y0; y < y1; ++y)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, value);
-}
-
-void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
-                      const Rectangle* clipRect) {
-    checkAlive();
-    std::optional<Rectangle> clip;
-    if (clipRect) clip = *clipRect;
-    DisplayRenderer(*this, clip).drawTree(source, DrawState(matrix, colorTransform ? *colorTransform : ColorTransform()));
 }
 
 void BitmapData::dispose() {

@@ -38,7 +38,8 @@ public:
     void fillRect(const Rectangle& area, std::uint32_t argb);
     // Draws the source's subtree in the source's own coordinates, placed by
     // `matrix` (the source's own transform is not applied), optionally tinted
-    // and clipped to `clipRect` (in this bitmap's pixels).
+    // and clipped to `clipRect` (in this bitmap's pixels). The renderer
+    // defines it (render/DisplayRenderer.cpp): display/ draws nothing itself.
     void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
               const ColorTransform* colorTransform = nullptr, const Rectangle* clipRect = nullptr);
 

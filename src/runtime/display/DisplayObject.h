@@ -68,7 +68,7 @@ public:
 
     // The bounds of this object's content in the space of targetSpace (this
     // object's own space when null). Empty content gives (0, 0, 0, 0).
-    // Invisible children count, as on the platform.
+    // Invisible children count, so hiding a part leaves the size alone.
     Rectangle getBounds(const DisplayObject* targetSpace) const;
     Point localToGlobal(const Point& point) const;
     Point globalToLocal(const Point& point) const;

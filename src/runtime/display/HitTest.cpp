@@ -2,12 +2,12 @@
 
 #include "Bitmap.h"
 #include "DisplayObjectContainer.h"
+#include "Outliner.h"
+#include "Path.h"
 #include "Shape.h"
 #include "SimpleButton.h"
 #include "Stage.h"
 #include "TextField.h"
-#include "runtime/render/Outliner.h"
-#include "runtime/render/Path.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "runtime/render/PngCodec.h"
+#include "PngCodec.h"
 
 namespace rt {
 

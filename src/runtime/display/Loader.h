@@ -37,8 +37,8 @@ public:
     void load(const std::string& path, const LoaderContext& context = LoaderContext());
     // Drops the content (taking it out of this loader if it is still here) and
     // cancels a pending delivery. The content's pixels are left alone: the
-    // game may still show it elsewhere. The flag is the platform's and
-    // changes nothing: memory goes with the last reference.
+    // game may still show it elsewhere. The flag changes nothing: memory goes
+    // with the last reference.
     void unloadAndStop(bool gc = true);
 
     // The loaded Bitmap; null before completion and after unloading.

@@ -41,12 +41,6 @@ const Symbol::Frame* MovieClip::frame(int number) const {
     return &timeline_->frames[number - 1];
 }
 
-std::string MovieClip::currentLabel() const {
-    for (int f = currentFrame_; f >= 1; --f)
-        if (const Symbol::Frame* fr = frame(f); fr && !fr->label.empty()) return fr->label;
-    return {};
-}
-
 std::string MovieClip::currentFrameLabel() const {
     const Symbol::Frame* fr = frame(currentFrame_);
     return fr ? fr->label : std::string();

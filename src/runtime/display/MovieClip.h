@@ -29,8 +29,6 @@ public:
 
     int currentFrame() const { return currentFrame_; }
     int totalFrames() const;
-    // The label of the current frame or of the nearest labelled frame before it; "" when none.
-    std::string currentLabel() const;
     // The label of the current frame; "" when it has none.
     std::string currentFrameLabel() const;
     bool isPlaying() const { return playing_; }

@@ -6,7 +6,8 @@
 namespace rt {
 
 void Stage::setFrameRate(double value) {
-    // The platform keeps the rate within 0.01 to 1000; NaN leaves it unchanged.
+    // Kept within 0.01 to 1000 ticks a second, so a tick is never infinitely
+    // long or short; NaN leaves the rate unchanged.
     if (std::isnan(value)) return;
     frameRate_ = std::clamp(value, 0.01, 1000.0);
 }

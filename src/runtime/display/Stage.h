@@ -8,8 +8,8 @@
 
 namespace rt {
 
-// The root of the display list: the 800 x 480 logical screen. The document
-// class and anything put above it are its children.
+// The root of the display list: the 800 x 480 logical screen. The game's
+// Main and anything put above it are its children.
 class Stage : public DisplayObjectContainer {
 public:
     static constexpr int WIDTH = 800;

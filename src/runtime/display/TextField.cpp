@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/render/Utf8.h"
+#include "runtime/core/Utf8.h"
 #include "runtime/system/Keyboard.h"
 
 namespace rt {

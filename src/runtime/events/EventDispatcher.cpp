@@ -54,7 +54,6 @@ EventDispatcher::~EventDispatcher() {
     for (BroadcastList& list : broadcastLists()) std::erase(list.members, this);
 }
 
-bool EventDispatcher::isBroadcastType(std::string_view type) { return broadcastList(type) != nullptr; }
 
 std::shared_ptr<EventDispatcher::Listener> EventDispatcher::find(std::string_view type, const void* owner,
                                                                  const std::string& tag, bool isMethod) {

@@ -71,7 +71,6 @@ public:
     // Broadcast types (ENTER_FRAME, ACTIVATE, DEACTIVATE) reach every
     // dispatcher that listens for them, in a display list or not, in the order
     // in which each started listening.
-    static bool isBroadcastType(std::string_view type);
     static void broadcast(Event& event);
 
 protected:

@@ -6,7 +6,7 @@
 
 namespace rt {
 
-// A key press or release, with the platform's key codes (letters 65-90, Space 32, ...).
+// A key press or release, with the runtime's key codes (letters 65-90, Space 32, ...).
 // Key events bubble from the focused object up to the stage.
 class KeyboardEvent : public Event {
 public:

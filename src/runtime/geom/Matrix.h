@@ -5,7 +5,7 @@
 
 namespace rt {
 
-// The 2-D affine matrix of the platform:
+// A 2-D affine matrix:
 //   x' = a·x + c·y + tx
 //   y' = b·x + d·y + ty
 struct Matrix {

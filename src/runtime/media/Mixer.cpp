@@ -143,7 +143,7 @@ void Mixer::runVoice(Voice& voice, float* out, std::size_t frames) {
     }
 }
 
-// Balance as the platform does it: panning toward one side fades the other.
+// Panning toward one side fades the other; the near side keeps the full volume.
 void Mixer::applyTransform(Voice& voice, const SoundTransform& transform) {
     const double volume = sanitizedVolume(transform.volume);
     const double pan = sanitizedPan(transform.pan);

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "PointerInputRouter.h"
 #include "runtime/display/FrameScripts.h"
 #include "runtime/display/Loader.h"
 #include "runtime/display/MovieClip.h"
@@ -45,7 +44,7 @@ void handOverTo(Runtime* runtime) {
 
 }  // namespace
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), pointerRouter_(PointerInputRouter()) {
+Runtime::Runtime() : stage_(std::make_shared<Stage>()) {
     liveRuntimes().push_back(this);
     handOverTo(this);
 }
@@ -85,7 +84,7 @@ void Runtime::deliver(const Input& in) {
     if (in.isKey()) {
         deliverKey(in);
     } else if (in.isPointer()) {
-        if (pointerRouter_) pointerRouter_(*stage_, in);
+        pointerRouter_(*stage_, in);
     } else {
         Event activation(eventTypeOf(in.kind));
         EventDispatcher::broadcast(activation);

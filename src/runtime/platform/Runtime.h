@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Input.h"
+#include "PointerInputRouter.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -30,7 +31,6 @@ class Runtime {
 public:
     using ClockHook = std::function<void(double milliseconds)>;
     using RenderHook = std::function<void(Stage&)>;
-    using PointerRouter = std::function<void(Stage&, const Input&)>;
 
     Runtime();
     ~Runtime();
@@ -53,9 +53,6 @@ public:
 
     void setClockHook(ClockHook hook) { clock_ = std::move(hook); }
     void setRenderHook(RenderHook hook) { render_ = std::move(hook); }
-    // Turns pointer input into mouse and touch events; a PointerInputRouter
-    // (hit testing against what is drawn) unless another is set.
-    void setPointerRouter(PointerRouter router) { pointerRouter_ = std::move(router); }
     // The application object, which gets every key event after the display list.
     void setApplication(std::shared_ptr<EventDispatcher> application) { application_ = application; }
 
@@ -81,7 +78,7 @@ private:
     std::vector<Arrival> arrivals_;
     ClockHook clock_;
     RenderHook render_;
-    PointerRouter pointerRouter_;
+    PointerInputRouter pointerRouter_;  // pointer input to mouse and touch events
     std::weak_ptr<EventDispatcher> application_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;

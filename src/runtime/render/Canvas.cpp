@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "BitmapRasterizer.h"
-#include "Outliner.h"
 #include "PixelTransform.h"
 #include "TextRasterizer.h"
+#include "runtime/display/Outliner.h"
 
 namespace rt {
 
@@ -16,7 +16,7 @@ Canvas::Canvas(BitmapData& target, const std::optional<Rectangle>& clip)
 
 Surface Canvas::surface() const { return Surface{target_.pixels(), target_.width(), clip_}; }
 
-void Canvas::fillPath(std::uint32_t color) { polygons_.fill(path_, color, surface(), antiAlias_); }
+void Canvas::fillPath(std::uint32_t color) { polygons_.fill(path_, color, surface()); }
 
 void Canvas::drawVector(const VectorItem& item, const DrawState& state) {
     PixelTransform color(state.color);

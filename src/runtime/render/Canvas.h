@@ -4,10 +4,10 @@
 
 #include "DrawState.h"
 #include "Font.h"
-#include "Path.h"
 #include "PolygonRasterizer.h"
 #include "TextBlock.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Path.h"
 #include "runtime/display/VectorItem.h"
 
 namespace rt {
@@ -22,12 +22,8 @@ class Canvas {
 public:
     explicit Canvas(BitmapData& target, const std::optional<Rectangle>& clip = std::nullopt);
 
-    // Vector edges are anti-aliased unless this is turned off; whole-pixel
-    // axis-aligned rectangles come out exact either way.
-    void setAntiAlias(bool on) { antiAlias_ = on; }
-    bool antiAlias() const { return antiAlias_; }
-
-    // The fill, then the stroke over it.
+    // The fill, then the stroke over it; edges are anti-aliased, and
+    // whole-pixel axis-aligned rectangles come out exact.
     void drawVector(const VectorItem& item, const DrawState& state);
     // Nearest neighbour unless `smoothing`, which samples bilinearly.
     void drawBitmap(const BitmapData& source, const DrawState& state, bool smoothing = false);
@@ -39,7 +35,6 @@ private:
 
     BitmapData& target_;
     IntRect clip_;
-    bool antiAlias_ = true;
     Path path_;
     PolygonRasterizer polygons_;
 };

@@ -63,4 +63,13 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const DrawState& 
     }
 }
 
+// The display list's own way into this renderer, defined here so that
+// display/ needs nothing of render/.
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
+                      const Rectangle* clipRect) {
+    std::optional<Rectangle> clip;
+    if (clipRect) clip = *clipRect;
+    DisplayRenderer(*this, clip).drawTree(source, DrawState(matrix, colorTransform ? *colorTransform : ColorTransform()));
+}
+
 }  // namespace rt

@@ -8,10 +8,11 @@
 
 namespace rt {
 
-// A ColorTransform prepared for pixel loops. It works on straight colour, as
-// the platform does: unpremultiply, multiply and offset each channel, clamp to
-// 0..255, premultiply again. Identity skips that round trip, and so do fades
-// and tints made of multipliers in 0..1 alone: they scale the premultiplied
+// A ColorTransform prepared for pixel loops. It works on straight colour, so
+// an offset shifts a faint pixel's colour as much as an opaque one's:
+// unpremultiply, multiply and offset each channel, clamp to 0..255,
+// premultiply again. Identity skips that round trip, and so do fades and
+// tints made of multipliers in 0..1 alone: they scale the premultiplied
 // channels directly, which agrees with the round trip to within one step.
 class PixelTransform {
 public:

@@ -18,16 +18,13 @@ int toPixel(double v) { return static_cast<int>(std::clamp(v, -kCoordinateLimit,
 
 }  // namespace
 
-void PolygonRasterizer::fill(const Path& path, std::uint32_t color, const Surface& target, bool antiAlias) {
+void PolygonRasterizer::fill(const Path& path, std::uint32_t color, const Surface& target) {
     if ((color >> 24) == 0 || !path.isFinite()) return;
     buildEdges(path);
     IntRect area = edgeBounds().intersect(target.clip);
     if (edges_.empty() || area.isEmpty()) return;
     resetScan();
-    if (antiAlias)
-        fillAntiAliased(color, target, area);
-    else
-        fillAliased(color, target, area);
+    fillAntiAliased(color, target, area);
 }
 
 void PolygonRasterizer::buildEdges(const Path& path) {
@@ -89,18 +86,6 @@ void PolygonRasterizer::forEachSpan(SpanFn emit) const {
         winding += c.winding;
         if (before == 0 && winding != 0) start = c.x;
         if (before != 0 && winding == 0) emit(start, c.x);
-    }
-}
-
-void PolygonRasterizer::fillAliased(std::uint32_t color, const Surface& target, const IntRect& area) {
-    for (int y = area.top; y < area.bottom; ++y) {
-        collectCrossings(y + 0.5);
-        std::uint32_t* row = target.row(y);
-        forEachSpan([&](double from, double to) {
-            int first = std::max(toPixel(std::ceil(from - 0.5)), area.left);
-            int last = std::min(toPixel(std::ceil(to - 0.5)), area.right);
-            if (last > first) Compositor::fillSolid(row + first, last - first, color);
-        });
     }
 }
 

@@ -3,21 +3,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "Path.h"
 #include "Surface.h"
+#include "runtime/display/Path.h"
 
 namespace rt {
 
-// Scanline filling of closed outlines with the non-zero winding rule.
-// Anti-aliased: each pixel takes the fraction of it that is covered, from four
+// Scanline filling of closed outlines with the non-zero winding rule,
+// anti-aliased: each pixel takes the fraction of it that is covered, from four
 // sub-scanlines with exact horizontal cover, so whole-pixel axis-aligned
-// rectangles stay exact. Aliased: a pixel is filled when its centre is inside
-// (left and top edges in, right and bottom edges out).
+// rectangles stay exact.
 // Keeps its buffers between fills, so a fill allocates nothing once warm.
 class PolygonRasterizer {
 public:
     // `color` is premultiplied.
-    void fill(const Path& path, std::uint32_t color, const Surface& target, bool antiAlias);
+    void fill(const Path& path, std::uint32_t color, const Surface& target);
 
 private:
     struct Edge {
@@ -38,7 +37,6 @@ private:
     void collectCrossings(double y);
     template <typename SpanFn>
     void forEachSpan(SpanFn emit) const;
-    void fillAliased(std::uint32_t color, const Surface& target, const IntRect& area);
     void fillAntiAliased(std::uint32_t color, const Surface& target, const IntRect& area);
     void addCoverage(double from, double to, const IntRect& area);
     void flushCoverage(std::uint32_t* row, std::uint32_t color, const IntRect& area);

@@ -1,7 +1,7 @@
 #include "Screenshot.h"
 
-#include "PngCodec.h"
 #include "StageRenderer.h"
+#include "runtime/display/PngCodec.h"
 
 namespace rt {
 

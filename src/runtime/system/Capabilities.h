@@ -16,7 +16,7 @@ public:
     static std::string os();
     static double screenResolutionX();
     static double screenResolutionY();
-    // "Desktop" here; the authoring tool's test player says "External".
+    // "Desktop" here; "External" names a host that runs the game embedded.
     static std::string playerType();
 
     static void setLanguage(std::string language);

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-// Key codes of the platform that the runtime names. Letters are their
+// The key codes the runtime names. Letters are their
 // upper-case ASCII codes (65-90) and digits theirs (48-57).
 class Keyboard {
 public:

@@ -7,7 +7,7 @@
 namespace rt {
 
 // One value of a local store: undefined (an absent key), a Boolean, a 32-bit
-// int, a Number or a String. The conversions follow the platform's rules.
+// int, a Number or a String, with the conversions the game reads them by.
 class StoreValue {
 public:
     StoreValue() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/ScopedClasses.h"
 #include "runtime/display/TextField.h"
 #include "runtime/system/Keyboard.h"
@@ -227,7 +228,7 @@ TEST_F(GameSelectTest, EveryExitRestoresTheFrameRateAndHidesTheBannerOnlyForTheT
 
 TEST_F(GameSelectTest, TheSkinShowsTheFrameOfTheEditionWithItsStateKept) {
     rt::Capabilities::setLanguage("zh-TW");
-    game::App::resetInstance();
+    game::AppTestAccess::resetInstance();
     DataManager::passNum = 4;
     auto skin = open();
     EXPECT_EQ(skin->currentFrameLabel(), "zh");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "fixtures/AppTestAccess.h"
 #include "runtime/events/KeyboardEvent.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(LevelEndPadTest, TheSkinShowsTheFrameOfTheEdition) {
     for (const char* language : {"en", "zh-CN"}) {
         SCOPED_TRACE(language);
         rt::Capabilities::setLanguage(language);
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         endLevel(1, true);
         auto skin = GameManager::scenes[SceneName::winPad]->body;
         EXPECT_EQ(skin->currentFrameLabel(), game::App::instance().version());

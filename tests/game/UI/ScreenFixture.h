@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/AppTestAccess.h"
 #include "fixtures/DisplayFixtures.h"
 #include "fixtures/RecordingAdService.h"
 #include "game/App.h"
@@ -141,7 +142,7 @@ protected:
         GameManager::aFunc = nullptr;
         rt::AdService::install(nullptr);
         rt::Capabilities::reset();
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         DataManager::lvNum = 0;
         DataManager::_so.reset();
         DataManager::resetLevelData();

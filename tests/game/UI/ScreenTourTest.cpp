@@ -14,7 +14,7 @@
 #include "fixtures/autoplay/PilotedGame.h"
 #include "game/CastData.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 

@@ -5,7 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/render/Screenshot.h"
 
 // The screens as a player sees them in a headless run over a prepared save:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "fixtures/AppTestAccess.h"
 #include "runtime/core/Number.h"
 #include "runtime/display/TextField.h"
 
@@ -100,8 +101,8 @@ TEST_F(ShopPadTest, APurchaseGoesThroughAtItsExactPriceAndNotOneCoinShort) {
     }
 }
 
-// The Part's own rule tests no ownership: a press that reaches an owned gun's
-// button pays again. The owned mark lies over the button and takes the pointer.
+// Buying checks no ownership: a press that reaches an owned gun's button pays
+// again. The owned mark lies over the button and takes the pointer.
 TEST_F(ShopPadTest, AnOwnedGunIsChargedOnlyWhenItsButtonItselfIsPressed) {
     DataManager::coinNum = 10000;
     DataManager::gunAble[3] = true;
@@ -208,7 +209,7 @@ TEST_F(ShopPadTest, TheSkinShowsTheFrameOfTheEdition) {
     for (const char* language : {"en", "zh-CN"}) {
         SCOPED_TRACE(language);
         rt::Capabilities::setLanguage(language);
-        game::App::resetInstance();
+        game::AppTestAccess::resetInstance();
         DataManager::coinNum = 1500;
         auto skin = open();
         EXPECT_EQ(skin->currentFrameLabel(), game::App::instance().version());

@@ -40,7 +40,7 @@ TEST(LibraryTest, LoadsEverySymbolOfADirectoryAcrossFiles) {
 TEST(LibraryTest, DefinedSymbolsAreMadeByNameAndTestedAlongTheirDeclaredBases) {
     rt::ApplicationDomain domain;
     fixtures::library().define(domain);
-    domain.defineClass<rt::MovieClip>("flash.display.MovieClip");
+    domain.defineClass<rt::MovieClip>("display.MovieClip");
 
     auto lr = domain.make("Lr");
     auto lr2 = domain.make("Lr2");
@@ -53,7 +53,7 @@ TEST(LibraryTest, DefinedSymbolsAreMadeByNameAndTestedAlongTheirDeclaredBases) {
     EXPECT_TRUE(domain.isInstance(steep.get(), "Lr"));  // its declared base
     EXPECT_TRUE(domain.isInstance(steep.get(), "SteepLr"));
     EXPECT_FALSE(domain.isInstance(lr.get(), "SteepLr"));
-    EXPECT_TRUE(domain.isInstance(lr.get(), "flash.display.MovieClip"));  // the C++ class
+    EXPECT_TRUE(domain.isInstance(lr.get(), "display.MovieClip"));  // the C++ class
     EXPECT_FALSE(domain.isInstance(lr.get(), "Nowhere"));
 
     auto skin = std::dynamic_pointer_cast<rt::MovieClip>(domain.make("Skin"));

@@ -9,7 +9,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/ImageDecoder.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Loader.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/platform/Runtime.h"
-#include "runtime/render/PngCodec.h"
 
 namespace {
 

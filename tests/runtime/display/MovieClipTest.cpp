@@ -28,7 +28,6 @@ TEST(MovieClipTest, FramesLabelsAndClamping) {
     EXPECT_TRUE(mc->isPlaying());
 
     mc->gotoAndStop(2);
-    EXPECT_EQ(mc->currentLabel(), "a");  // the nearest label before
     EXPECT_EQ(mc->currentFrameLabel(), "");
     EXPECT_FALSE(mc->isPlaying());
     mc->gotoAndStop("c");

@@ -14,6 +14,7 @@
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/events/TouchEvent.h"
 #include "runtime/platform/Runtime.h"
 #include "runtime/system/Keyboard.h"
 #include "runtime/system/NativeApplication.h"
@@ -228,10 +229,11 @@ TEST(RuntimeTest, ActivationReachesEveryListenerAndPointersGoToTheRouter) {
     EXPECT_EQ(log, (std::vector<std::string>{"off", "loaded", "on", "mouseDown 10", "mouseUp 12", "click 12"}));
 
     log.clear();
-    runtime.setPointerRouter([&](rt::Stage&, const Input& in) { log.push_back("routed " + std::to_string(in.touchPointID)); });
+    stage->addEventListener(rt::TouchEvent::TOUCH_BEGIN, stage.get(), "t",
+                            [&](rt::TouchEvent& e) { log.push_back("touch " + std::to_string(e.touchPointID())); });
     runtime.inject(Input::pointer(Input::Kind::TouchBegin, 1, 1, 3));
     runtime.tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"routed 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch 3"}));
 }
 
 TEST(RuntimeTest, TheCurrentRuntimeIsTheLastOneAlive) {

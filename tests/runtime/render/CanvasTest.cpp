@@ -177,27 +177,20 @@ TEST(CanvasBitmapTest, TextureRoundingCasePutsThePixelsWhereTheyBelong) {
     auto inner = bitmapOf(2, 2, {A, B, D, E});
     rt::DrawState texture(rt::Matrix(1, 0, 0, 1, 10, 20));
 
-    for (bool antiAlias : {false, true}) {
-        rt::BitmapData frame(31, 40, true, 0);
-        rt::Canvas canvas(frame);
-        canvas.setAntiAlias(antiAlias);
-        canvas.drawVector(outline, texture);
-        canvas.drawBitmap(*inner, texture.child(rt::Matrix(1, 0, 0, 1, -10, -20)));
-        // Whole-pixel content lands exactly.
-        EXPECT_EQ(frame.getPixel32(0, 0), A);
-        EXPECT_EQ(frame.getPixel32(1, 1), E);
-        // Pixel centres 0.5 … 29.5 and 0.5 … 39.5 lie inside [-0.5, 29.7) × [-0.4, 39.6).
-        EXPECT_EQ(frame.getPixel32(2, 0), 0xFF336699u);
-        EXPECT_EQ(frame.getPixel32(0, 20), 0xFF336699u);
-        EXPECT_EQ(frame.getPixel32(28, 38), 0xFF336699u);
-        EXPECT_EQ(frame.getPixel32(30, 10), 0u);
-        if (!antiAlias) {
-            EXPECT_EQ(frame.getPixel32(29, 39), 0xFF336699u);
-            continue;
-        }
-        EXPECT_NEAR(frame.getPixel32(29, 10) >> 24, 0.7 * 255, 1.5);  // 0.7 of the column covered
-        EXPECT_NEAR(frame.getPixel32(10, 39) >> 24, 0.5 * 255, 1.5);  // the last row is 0.6 covered
-    }
+    rt::BitmapData frame(31, 40, true, 0);
+    rt::Canvas canvas(frame);
+    canvas.drawVector(outline, texture);
+    canvas.drawBitmap(*inner, texture.child(rt::Matrix(1, 0, 0, 1, -10, -20)));
+    // Whole-pixel content lands exactly.
+    EXPECT_EQ(frame.getPixel32(0, 0), A);
+    EXPECT_EQ(frame.getPixel32(1, 1), E);
+    // The outline covers [-0.5, 29.7) × [-0.4, 39.6) of the frame.
+    EXPECT_EQ(frame.getPixel32(2, 0), 0xFF336699u);
+    EXPECT_EQ(frame.getPixel32(0, 20), 0xFF336699u);
+    EXPECT_EQ(frame.getPixel32(28, 38), 0xFF336699u);
+    EXPECT_EQ(frame.getPixel32(30, 10), 0u);
+    EXPECT_NEAR(frame.getPixel32(29, 10) >> 24, 0.7 * 255, 1.5);  // 0.7 of the column covered
+    EXPECT_NEAR(frame.getPixel32(10, 39) >> 24, 0.5 * 255, 1.5);  // the last row is 0.6 covered
 }
 
 TEST(CanvasBitmapTest, ClipRectangleLimitsEveryPrimitive) {
@@ -238,7 +231,7 @@ TEST(CanvasBitmapTest, RandomDrawsNeverTouchPixelsOutsideTheClip) {
         switch (i % 4) {
             case 0: canvas.drawBitmap(*source, state, i % 8 == 0); break;
             case 1: canvas.drawBitmap(*wide, state, i % 8 == 1); break;
-            case 2: canvas.setAntiAlias(i % 8 == 2); canvas.drawVector(shape, state); break;
+            case 2: canvas.drawVector(shape, state); break;
             default: canvas.drawText(text, state); break;
         }
     }

@@ -26,15 +26,13 @@ rt::VectorItem filledRectangle(const rt::Rectangle& box) {
 }
 
 // Draws into a fresh transparent bitmap and returns it.
-std::shared_ptr<rt::BitmapData> drawn(int w, int h, const rt::VectorItem& item, const rt::Matrix& m, bool antiAlias) {
+std::shared_ptr<rt::BitmapData> drawn(int w, int h, const rt::VectorItem& item, const rt::Matrix& m) {
     auto target = std::make_shared<rt::BitmapData>(w, h, true, 0);
-    rt::Canvas canvas(*target);
-    canvas.setAntiAlias(antiAlias);
-    canvas.drawVector(item, rt::DrawState(m));
+    rt::Canvas(*target).drawVector(item, rt::DrawState(m));
     return target;
 }
 
-TEST(PolygonRasterizerTest, WholePixelAxisAlignedRectanglesAreExactWithOrWithoutAntiAliasing) {
+TEST(PolygonRasterizerTest, WholePixelAxisAlignedRectanglesAreExact) {
     struct Case {
         rt::Rectangle box;
         rt::Matrix matrix;
@@ -46,22 +44,18 @@ TEST(PolygonRasterizerTest, WholePixelAxisAlignedRectanglesAreExactWithOrWithout
         {rt::Rectangle(0, 0, 2, 1), rt::Matrix(-2, 0, 0, 3, 7, 1), rt::IntRect{3, 1, 7, 4}},
         {rt::Rectangle(-5, -5, 20, 20), rt::Matrix(), rt::IntRect{0, 0, 8, 8}},  // over every edge
     };
-    for (bool antiAlias : {false, true})
-        for (const Case& c : cases) {
-            auto drawnRect = drawn(8, 8, filledRectangle(c.box), c.matrix, antiAlias);
-            const rt::BitmapData& target = *drawnRect;
-            EXPECT_EQ(render_test::inkBounds(target), c.expected) << "antiAlias " << antiAlias;
-            for (int y = c.expected.top; y < c.expected.bottom; ++y)
-                for (int x = c.expected.left; x < c.expected.right; ++x) ASSERT_EQ(target.getPixel32(x, y), kInk);
-        }
+    for (const Case& c : cases) {
+        auto drawnRect = drawn(8, 8, filledRectangle(c.box), c.matrix);
+        const rt::BitmapData& target = *drawnRect;
+        EXPECT_EQ(render_test::inkBounds(target), c.expected);
+        for (int y = c.expected.top; y < c.expected.bottom; ++y)
+            for (int x = c.expected.left; x < c.expected.right; ++x) ASSERT_EQ(target.getPixel32(x, y), kInk);
+    }
 }
 
-TEST(PolygonRasterizerTest, AliasedEdgesFollowPixelCentresAndAntiAliasedEdgesTheirCover) {
+TEST(PolygonRasterizerTest, EdgePixelsTakeTheShareTheyCover) {
     rt::VectorItem rect = filledRectangle(rt::Rectangle(0.5, 0.25, 2, 1.75));
-    // Centres at x 0.5, 1.5 lie in [0.5, 2.5), 2.5 does not; rows 0.5 and 1.5 lie in [0.25, 2).
-    EXPECT_EQ(render_test::inkBounds(*drawn(4, 3, rect, rt::Matrix(), false)), (rt::IntRect{0, 0, 2, 2}));
-
-    auto smooth = drawn(4, 3, rect, rt::Matrix(), true);
+    auto smooth = drawn(4, 3, rect, rt::Matrix());
     EXPECT_EQ(smooth->getPixel32(0, 1) >> 24, 128u);  // half of the column
     EXPECT_EQ(smooth->getPixel32(1, 1) >> 24, 255u);
     EXPECT_EQ(smooth->getPixel32(2, 1) >> 24, 128u);
@@ -76,7 +70,7 @@ TEST(PolygonRasterizerTest, FillsWithTheNonZeroRule) {
         double angle = -M_PI / 2 + i * 4 * M_PI / 5;
         star.emplace_back(10 + 9 * std::cos(angle), 10 + 9 * std::sin(angle));
     }
-    auto drawnStar = drawn(20, 20, filledPolygon(star), rt::Matrix(), false);
+    auto drawnStar = drawn(20, 20, filledPolygon(star), rt::Matrix());
     const rt::BitmapData& target = *drawnStar;
     EXPECT_EQ(target.getPixel32(10, 10), kInk);
     EXPECT_EQ(target.getPixel32(9, 4), kInk);  // in the top point
@@ -105,11 +99,11 @@ TEST(PolygonRasterizerTest, NonFiniteOrFarAwayGeometryIsHarmless) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const rt::IntRect none{6, 6, 0, 0};
-    EXPECT_EQ(render_test::inkBounds(*drawn(6, 6, filledPolygon({{0, 0}, {nan, 3}, {5, 5}}), rt::Matrix(), true)), none);
+    EXPECT_EQ(render_test::inkBounds(*drawn(6, 6, filledPolygon({{0, 0}, {nan, 3}, {5, 5}}), rt::Matrix())), none);
     EXPECT_EQ(render_test::inkBounds(*drawn(6, 6, filledRectangle(rt::Rectangle(0, 0, 2, 2)),
-                                            rt::Matrix(inf, 0, 0, 1, 0, 0), true)),
+                                            rt::Matrix(inf, 0, 0, 1, 0, 0))),
               none);
-    auto huge = drawn(6, 6, filledRectangle(rt::Rectangle(-1e12, 2, 2e12, 1e15)), rt::Matrix(), true);
+    auto huge = drawn(6, 6, filledRectangle(rt::Rectangle(-1e12, 2, 2e12, 1e15)), rt::Matrix());
     EXPECT_EQ(render_test::inkBounds(*huge), (rt::IntRect{0, 2, 6, 6}));
 }
 

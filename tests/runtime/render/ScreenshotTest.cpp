@@ -8,10 +8,10 @@
 #include "PixelGrid.h"
 #include "fixtures/DisplayFixtures.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/render/PngCodec.h"
 #include "runtime/render/Screenshot.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/SndAsset.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/LandMng.h"
 #include "game/media/SoundEngine.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr double kMaxFallSpeed = 20;
 constexpr double kMinSlideSpeed = 0.1;
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
 
 }  // namespace
 

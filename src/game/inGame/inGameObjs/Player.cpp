@@ -8,6 +8,7 @@
 
 #include "game/CastData.h"
 #include "game/DataManager.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/guns/BaseGun.h"
 #include "game/inGame/inGameObjs/items/GameItem.h"
@@ -29,9 +30,6 @@ constexpr std::uint32_t kKeyFire = 74;      // J
 constexpr std::uint32_t kKeyGrenade = 76;   // L
 constexpr std::uint32_t kKeyNextGun = 73;   // I
 constexpr std::uint32_t kKeyPrevGun = 32;   // Space
-
-constexpr double kDegreesPerRadian = 57.29578;
-constexpr double kRadiansPerDegree = 0.0174533;
 
 constexpr double kStandingHalfHeight = 28;
 constexpr double kCrouchingHalfHeight = 19;

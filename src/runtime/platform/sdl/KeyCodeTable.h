@@ -9,7 +9,7 @@
 
 namespace rt {
 
-// SDL keys in the platform's key codes: letters 65-90, digits 48-57, Space,
+// SDL keys in the runtime's key codes: letters 65-90, digits 48-57, Space,
 // Enter, Backspace, Shift, Escape, the arrows and the device's Back key. Other
 // keys are not seen by the game.
 class KeyCodeTable {

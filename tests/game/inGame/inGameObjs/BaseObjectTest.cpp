@@ -180,7 +180,7 @@ struct AngleCase {
     double degrees;  // as read back, in (-180, 180]
 };
 
-TEST(BaseObjectTest, TranslateAngularTurnsTheSkinWithTheOldDegreeFactor) {
+TEST(BaseObjectTest, TranslateAngularTurnsTheSkinWithTheGamesDegreeFactor) {
     for (const AngleCase& c : {AngleCase{0, 5, 90.0000008}, AngleCase{-1, 0, 180.0000015 - 360},
                                AngleCase{3, 3, 45.0000004}}) {
         SCOPED_TRACE(c.degrees);

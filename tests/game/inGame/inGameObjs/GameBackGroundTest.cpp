@@ -16,8 +16,8 @@
 #include "game/inGame/inGameObjs/GameBackGround.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/PngCodec.h"
 #include "runtime/platform/Runtime.h"
-#include "runtime/render/PngCodec.h"
 #include "runtime/system/ScopedEnvironment.h"
 
 // The streamed background over a fixture tile directory for level 3: columns

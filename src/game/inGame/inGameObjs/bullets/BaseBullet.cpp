@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/CastData.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/LandMng.h"
 
@@ -13,8 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kImpactEffect = 4;
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
 
 std::int32_t sideOf(double from, double to) { return from - to > 0 ? 1 : -1; }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "runtime/core/Random.h"
 #include "runtime/geom/Point.h"
@@ -20,7 +21,6 @@ constexpr double kWindowBottom = 480;
 constexpr int kFanFirst = -180;
 constexpr int kFanStep = 5;
 constexpr double kFanSpread = 90;
-constexpr double kRadiansPerDegree = 0.0174533;
 constexpr double kHalfFanSpreadRadians = 0.7853985;
 
 }  // namespace

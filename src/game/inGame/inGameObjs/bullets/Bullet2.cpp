@@ -1,13 +1,8 @@
 #include "game/inGame/inGameObjs/bullets/Bullet2.h"
 
+#include "game/geom/AngleFactors.h"
+
 namespace game {
-
-namespace {
-
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
-
-}  // namespace
 
 Bullet2::Bullet2() {
     takeRecord(1);

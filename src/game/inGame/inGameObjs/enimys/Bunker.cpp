@@ -19,14 +19,7 @@ constexpr std::uint32_t kRuinFirst = 2;
 }  // namespace
 
 void Bunker::loopAction() {
-    Enimy::loopAction();
-    if (!activated) return;
-    if (!die) {
-        blockEnimy();
-        aiAction();
-        return;
-    }
-    if (!boomed) wreckStep();
+    if (!fightOrWreckStep(boomed, [this] { aiAction(); }, [this] { wreckStep(); })) return;
     if (!inStageArea()) objm->distoryObj(*this);
 }
 

@@ -46,7 +46,8 @@ constexpr int kSmallBlastKinds = 2;
 constexpr double kSmallBlastScale = 0.5;
 constexpr double kBlastShake = 3;
 constexpr int kLargeBlastEft = 8;
-// The angle the game has always used for "left".
+// Straight left for a shot, a hair above pi: the difference moves a shot by
+// about a thousandth of a pixel across the screen.
 constexpr double kLeftAngle = 3.141594;
 
 }  // namespace

@@ -121,6 +121,22 @@ protected:
     // A foot soldier's update after Enimy's: nothing while inactive; dead,
     // the standard death; alive, fightOnFoot(range).
     void footSoldierStep(double range);
+    // The update of a kind that leaves a wreck (the bunker, the tank), up to
+    // the wreck's removal, which each kind decides: Enimy's update; nothing
+    // more while inactive; alive, it blocks the soldier, then `act`; dead,
+    // `wreck` until `boomed`. Answers whether it is an active wreck.
+    template <class Act, class Wreck>
+    bool fightOrWreckStep(bool boomed, Act act, Wreck wreck) {
+        Enimy::loopAction();
+        if (!activated) return false;
+        if (!die) {
+            blockEnimy();
+            act();
+            return false;
+        }
+        if (!boomed) wreck();
+        return true;
+    }
     // Starts an attack run that holds its last frame for `holdPasses` render
     // passes; not while one runs or in the air. Answers whether it started.
     bool startAttackRun(std::int32_t holdPasses);

@@ -35,15 +35,7 @@ constexpr std::uint32_t kWreckFrame = 48;
 }  // namespace
 
 void EnmTank::loopAction() {
-    Enimy::loopAction();
-    if (!activated) return;
-    if (!die) {
-        blockEnimy();
-        aiAction();
-        return;
-    }
-    if (!boomed) wreckStep();
-    if (onScreen()) return;
+    if (!fightOrWreckStep(boomed, [this] { aiAction(); }, [this] { wreckStep(); }) || onScreen()) return;
     // Removed before its blow-up ended, it unlocks the screen now: it will
     // not reach the frame that would.
     if (!boomed) objm->unlockScreen();

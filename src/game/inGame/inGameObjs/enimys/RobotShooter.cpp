@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/SmallBlt.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Shots leave the gun's muzzle, this far along the aim.
 constexpr double kBarrel = 50;
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
 constexpr int kBlastEft = 6;
 constexpr double kBlastScale = 0.5;
 

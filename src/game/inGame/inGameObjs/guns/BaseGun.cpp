@@ -1,6 +1,7 @@
 #include "game/inGame/inGameObjs/guns/BaseGun.h"
 
 #include "game/SndAsset.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/guns/FlameThrower.h"
 #include "game/media/SoundEngine.h"

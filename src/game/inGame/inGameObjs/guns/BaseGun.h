@@ -67,9 +67,6 @@ public:
     virtual void gunAction();
 
 protected:
-    static constexpr double kDegreesPerRadian = 57.29578;
-    static constexpr double kRadiansPerDegree = 0.0174533;
-
     // The fire interval has come round and useOneBlt let the shot go.
     bool shotLeaves();
     // The muzzle flash `effectId` at the shot's muzzle, turned along it.

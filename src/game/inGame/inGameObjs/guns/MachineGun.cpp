@@ -1,5 +1,6 @@
 #include "game/inGame/inGameObjs/guns/MachineGun.h"
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "runtime/core/Random.h"
 

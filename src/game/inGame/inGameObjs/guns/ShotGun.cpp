@@ -1,5 +1,6 @@
 #include "game/inGame/inGameObjs/guns/ShotGun.h"
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 
 namespace game {

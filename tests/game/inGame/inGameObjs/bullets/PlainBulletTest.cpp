@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/ProjectileFixture.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/inGameObjs/bullets/Bullet1.h"
 #include "game/inGame/inGameObjs/bullets/Bullet2.h"
 #include "game/inGame/inGameObjs/bullets/GravBullet.h"
@@ -17,9 +18,8 @@
 namespace {
 
 using game::BaseBullet;
+using game::kDegreesPerRadian;
 using projtest::Hit;
-
-constexpr double kDegreesPerRadian = 57.29578;
 
 class PlainBulletTest : public projtest::ProjectileTest {
 protected:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixtures/SoldierFixture.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/inGameObjs/guns/BaseGun.h"
 #include "game/inGame/inGameObjs/guns/FlameThrower.h"
 #include "game/inGame/inGameObjs/guns/ShotGun.h"
@@ -15,10 +16,9 @@ namespace {
 
 using game::BaseGun;
 using game::Counter;
+using game::kDegreesPerRadian;
+using game::kRadiansPerDegree;
 using soldiertest::played;
-
-constexpr double kDegreesPerRadian = 57.29578;
-constexpr double kRadiansPerDegree = 0.0174533;
 
 // The seven guns of a level run, every one owned, made from the shipped gun
 // table by a manager that records what they make.

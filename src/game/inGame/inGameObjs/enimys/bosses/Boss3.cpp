@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
@@ -30,7 +31,6 @@ constexpr double kContactAhead = 77;
 // The shot leaves from here.
 constexpr double kMuzzleAhead = 83;
 constexpr double kMuzzleDrop = 6;
-constexpr double kDegreesPerRadian = 57.29578;
 constexpr double kHalfTurn = 180;
 // Its record in the boss table.
 constexpr std::size_t kRecord = 2;

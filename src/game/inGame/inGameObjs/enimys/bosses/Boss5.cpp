@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/DataManager.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmBlt.h"
@@ -61,7 +62,6 @@ constexpr int kMortarShells = 6;
 constexpr double kFanSpread = 70;
 constexpr double kFanRight = -10;
 constexpr double kFanLeft = -100;
-constexpr double kRadiansPerDegree = 0.0174533;
 constexpr double kMortarGravity = 0.02;
 // Its shells fly faster than a tank's.
 constexpr double kShellSpeedUp = 3;

@@ -2,17 +2,11 @@
 
 #include <cmath>
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 #include "game/inGame/inGameObjs/Player.h"
 
 namespace game {
-
-namespace {
-
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
-
-}  // namespace
 
 void ElecLight::loopAction() {
     if (die) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/ObjManager.h"
 
 namespace game {
@@ -9,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kImpactEffect = 4;
-// The factor the skins have always been turned with: a little above 180 / pi.
-constexpr double kDegreesPerRadian = 57.29578;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "fixtures/ProjectileFixture.h"
 #include "game/CastData.h"
 #include "game/DataManager.h"
+#include "game/geom/AngleFactors.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/EnmShell.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/FireBlt.h"
 #include "game/inGame/inGameObjs/enimys/enmBullets/MortarBlt.h"
@@ -19,9 +20,8 @@ namespace {
 
 using game::DataManager;
 using game::EnmBlt;
+using game::kDegreesPerRadian;
 using Sounds = std::vector<std::pair<std::string, double>>;
-
-constexpr double kDegreesPerRadian = 57.29578;
 const double kPi = std::acos(-1.0);
 
 class EnemyProjectileTest : public projtest::ProjectileTest {

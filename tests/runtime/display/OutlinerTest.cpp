@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PixelGrid.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/PixelGrid.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "Path.h"
-#include "runtime/display/VectorItem.h"
+#include "VectorItem.h"
 #include "runtime/geom/Matrix.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/render/Utf8.h"
+#include "runtime/core/Utf8.h"
 
 namespace {
 

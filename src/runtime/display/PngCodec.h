@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/display/BitmapData.h"
+#include "BitmapData.h"
 
 namespace rt {
 

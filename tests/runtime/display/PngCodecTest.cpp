@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PixelGrid.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/display/PngCodec.h"
+#include "runtime/render/PixelGrid.h"
 
 namespace {
 
