@@ -12,6 +12,7 @@
 #include "runtime/core/TraceCapture.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ScopedSaveDirectory.h"
+#include "runtime/system/StoreFormat.h"
 
 namespace {
 
@@ -173,6 +174,57 @@ TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
         DataManager::readCurrentData();
         const Progress expected{true, 4, 3, 0, 2, 3000, 0, {true, false, false, true, false, false, false}};
         EXPECT_EQ(currentProgress(), expected);
+    }
+}
+
+// The read value of a stored field, as a number.
+double readField(const std::string& key) {
+    if (key == "passNum") return DataManager::passNum;
+    if (key == "bulletNum") return DataManager::bulletNum;
+    if (key == "coinNum") return DataManager::coinNum;
+    if (key == "killNum") return DataManager::killNum;
+    return key == "hp" ? DataManager::hp : DataManager::df;
+}
+
+// Out of its range a stored value is brought back to the nearest end, before
+// the int conversion, and a trace line says so.
+TEST_F(DataManagerTest, StoredValuesAreReadIntoTheirRanges) {
+    constexpr double kIntMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* key;
+        StoreValue stored;
+        double reads;
+    } cases[] = {
+        {"passNum", -1, 0},
+        {"passNum", 10, 9},
+        {"passNum", 2147483648.5, 9},
+        {"passNum", INT32_MIN, 0},
+        {"passNum", 9, 9},
+        {"coinNum", 2147483648.5, kIntMax},
+        {"coinNum", -5, 0},
+        {"coinNum", INT32_MAX, kIntMax},
+        {"killNum", 1e300, kIntMax},
+        {"killNum", -0.5, 0},
+        {"bulletNum", 4294967296.0 + 3, kIntMax},
+        {"bulletNum", -2147483649.0, 0},
+        {"hp", -1.0, 0},
+        {"hp", -std::numeric_limits<double>::infinity(), 3000},
+        {"hp", 1e308, 1e308},
+        {"df", -0.25, 0},
+        {"df", 12.5, 12.5},
+    };
+    for (const auto& c : cases) {
+        StoreData old;
+        old.set("played", true);
+        old.set(c.key, c.stored);
+        writeStore(old);
+        SCOPED_TRACE(rt::StoreFormat::encode(old));
+        TraceCapture trace;
+        DataManager::readCurrentData();
+        EXPECT_EQ(readField(c.key), c.reads);
+        const bool broughtBack = c.stored.toNumber() != c.reads;
+        const bool traced = !trace.lines.empty() && trace.lines[0].find(std::string("saved ") + c.key) == 0;
+        EXPECT_EQ(traced, broughtBack) << (trace.lines.empty() ? "no trace" : trace.lines[0]);
     }
 }
 
