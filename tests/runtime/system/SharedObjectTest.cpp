@@ -152,11 +152,17 @@ std::string badEntry(const std::string& good) {
     out.replace(out.find("i coins 2"), 9, "i coins two");
     return out;
 }
+// Still a well-formed store, saying 3 coins: only the checksum tells.
+std::string oneBitFlipped(const std::string& good) {
+    std::string out = good;
+    out[out.find("i coins 2") + 8] ^= 0x01;
+    return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(Damages, SharedObjectDamageTest,
                          testing::Values(Damage{"CutInHalf", cutInHalf}, Damage{"LastLineLost", withoutLastLine},
                                          Damage{"Empty", emptied}, Damage{"Garbage", garbage},
-                                         Damage{"BadEntry", badEntry}),
+                                         Damage{"BadEntry", badEntry}, Damage{"OneBitFlipped", oneBitFlipped}),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 TEST(SharedObjectTest, StoreAndBackupBothUnreadableStartEmptyAndBothAreKept) {
@@ -296,6 +302,19 @@ TEST(SharedObjectTest, AStoreThatCannotBeOpenedSaysWhyAndIsKept) {
         },
         testing::ExitedWithCode(1),
         "game.store cannot be read \\(Permission denied\\); it is kept as .*game.store.unreadable");
+}
+
+// Stores on players' disks: those written before the checksum was kept, and
+// those with it (a different checksum would make every one of them damaged).
+TEST(SharedObjectTest, StoresWrittenWithAndWithoutTheChecksumRead) {
+    ScopedSaveDirectory dir;
+    fs::create_directories(dir.saves());
+    writeFile(storePath(dir, "old"), "velkandrost-store 1\ni coins 7\nend 1\n");
+    writeFile(storePath(dir, "new"), "velkandrost-store 1\ni coins 8\nend 1 849c3361\n");
+    EXPECT_EQ(coinsAfterReload("old"), 7);
+    EXPECT_EQ(coinsAfterReload("new"), 8);
+    EXPECT_FALSE(fs::exists(withSuffix(storePath(dir, "old"), ".unreadable")));
+    EXPECT_FALSE(fs::exists(withSuffix(storePath(dir, "new"), ".unreadable")));
 }
 
 TEST(SharedObjectTest, SaveDirectoryComesFromTheSettingThenTheEnvironment) {
