@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "game/CastData.h"
 #include "runtime/core/Number.h"
@@ -14,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr std::array<bool, DataManager::kGunCount> kNewGameGuns{true, true, false, false, false, false, false};
+constexpr std::array<const char*, 6> kNumberKeys{"passNum", "bulletNum", "coinNum", "killNum", "hp", "df"};
 constexpr int kLargestCount = std::numeric_limits<int>::max();
 constexpr double kLargestNumber = std::numeric_limits<double>::max();
 
@@ -23,15 +25,14 @@ int newGameGrenades() { return CastData::ins().player["bltNum"].toInt(); }
 double newGameHp() { return CastData::ins().player["hp"].number(); }
 double newGameDf() { return CastData::ins().player["df"].number(); }
 
-// A value that is not a usable number (not a number, NaN or infinite: a
-// store edited by hand or left by an older version) reads as the new-game
-// value, so the soldier never starts with NaN health; an absent key too,
-// silently: older versions may not have written it.
+// A number that is not usable (NaN or infinite, in a store edited by hand)
+// reads as the new-game value, so the soldier never starts with NaN health;
+// an absent key too, silently: older versions may not have written it.
 double storedNumber(const rt::StoreData& data, const char* key, double newGameValue) {
     rt::StoreValue value = data.get(key);
     if (value.isUndefined()) return newGameValue;
     const double stored = value.toNumber();
-    if (!value.isNumber() || !std::isfinite(stored)) {
+    if (!std::isfinite(stored)) {
         rt::trace(std::string("saved ") + key + " " + rt::numberToString(stored) + " is not a usable number; read as " +
                   rt::numberToString(newGameValue));
         return newGameValue;
@@ -61,6 +62,27 @@ bool storedGun(const rt::StoreData& data, int index) {
     return value.isUndefined() ? kNewGameGuns[index] : value.toBoolean();
 }
 
+const char* typeName(const rt::StoreValue& value) {
+    if (value.isBool()) return "a yes/no";
+    return value.isString() ? "a text" : "a number";
+}
+
+std::optional<std::string> wrongType(const rt::StoreData& data, const std::string& key, bool yesNo) {
+    rt::StoreValue value = data.get(key);
+    if (value.isUndefined() || (yesNo ? value.isBool() : value.isNumber())) return std::nullopt;
+    return key + " holds " + typeName(value) + " where " + (yesNo ? "a yes/no" : "a number") + " belongs";
+}
+
+// The game writes a yes/no or a number under each of its keys; anything else
+// there is damage, not a value to convert. Absent keys are not.
+std::optional<std::string> wrongTypedValue(const rt::StoreData& data) {
+    std::optional<std::string> problem = wrongType(data, "played", true);
+    for (const char* key : kNumberKeys)
+        if (!problem) problem = wrongType(data, key, false);
+    for (int i = 0; i < DataManager::kGunCount && !problem; ++i) problem = wrongType(data, gunKey(i), true);
+    return problem;
+}
+
 }  // namespace
 
 void DataManager::init() {
@@ -69,6 +91,8 @@ void DataManager::init() {
 
 void DataManager::readCurrentData() {
     _so = rt::SharedObject::getLocal(kStoreName);
+    // Each rejection moves on to the backup, then to an empty store, so this ends.
+    while (std::optional<std::string> problem = wrongTypedValue(_so->data())) _so->rejectData(*problem);
     const rt::StoreData& data = _so->data();
     if (!data.get("played").toBoolean()) {
         createNewData();
