@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/CastData.h"
+#include "game/DataManager.h"
 #include "game/Main.h"
 #include "runtime/content/ContentPaths.h"
 #include "runtime/content/Library.h"
@@ -28,6 +29,8 @@
 #include "runtime/system/SharedObject.h"
 
 namespace {
+
+constexpr int kStoreInUse = 3;
 
 // The authored content: symbols, sound classes and data tables. Anything
 // missing or malformed stops the start-up with a message naming it.
@@ -79,6 +82,13 @@ int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime) {
 
 int run(const rt::LaunchOptions& options) {
     applyOptions(options);
+    // Two games over one store would write over each other's progress: the
+    // second one stops before it opens a window.
+    std::string problem;
+    if (!rt::SharedObject::claim(game::DataManager::kStoreName, problem)) {
+        std::fprintf(stderr, "velkandrost: %s\n", problem.c_str());
+        return kStoreInUse;
+    }
     rt::Runtime runtime;
     wireRuntime(runtime);
     if (options.headless) return runHeadless(options, runtime);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,7 +26,11 @@
 #include "BuildPaths.h"
 #include "content/ContentLibrary.h"
 #include "fixtures/GameBinary.h"
+#include "game/DataManager.h"
 #include "runtime/display/PngCodec.h"
+#include "runtime/system/ScopedEnvironment.h"
+#include "runtime/system/ScopedSaveDirectory.h"
+#include "runtime/system/SharedObject.h"
 
 extern char** environ;
 
@@ -175,7 +180,17 @@ bool windowShown(const std::string& display) {
            0;
 }
 
-TEST(MainTest, HeadlessRunsTheGivenTicksAndExitsCleanly) {
+// Every run of the game here saves in a directory of its own: a game refuses
+// a store that another game (another test's run) is using.
+class MainTest : public testing::Test {
+protected:
+    MainTest() { environment.set("VELK_SAVE_DIR", saves.saves().c_str()); }
+
+    ScopedSaveDirectory saves;
+    ScopedEnvironment environment;
+};
+
+TEST_F(MainTest, HeadlessRunsTheGivenTicksAndExitsCleanly) {
     EXPECT_EQ(exitStatus("--headless --frames 30 --seed 7"), 0);
     EXPECT_EQ(exitStatus("--help"), 0);
     EXPECT_EQ(exitStatus("--frames"), 2);
@@ -194,7 +209,7 @@ std::uint32_t cornerAfter(int frames) {
 }
 
 // One image of the container is made per frame; the title shows on the frame after the last.
-TEST(MainTest, StartUpShowsTheLoadingSkinWhilePreloadingThenTheTitle) {
+TEST_F(MainTest, StartUpShowsTheLoadingSkinWhilePreloadingThenTheTitle) {
     constexpr std::uint32_t kLoadingBackground = 0x141C24, kTitleBackground = 0x1E3A28;
     auto images = content::make("ImgCtn");
     ASSERT_TRUE(images);
@@ -203,7 +218,7 @@ TEST(MainTest, StartUpShowsTheLoadingSkinWhilePreloadingThenTheTitle) {
     EXPECT_EQ(cornerAfter(images->numChildren() + 1), kTitleBackground);
 }
 
-TEST(MainTest, MissingContentStopsTheStartUpNamingIt) {
+TEST_F(MainTest, MissingContentStopsTheStartUpNamingIt) {
     auto empty = std::filesystem::temp_directory_path() / "velk-main-no-content";
     std::filesystem::create_directories(empty);
     std::string out = capture("VELK_CONTENT_DIR=" + empty.string() + " " + binary() + " --headless --frames 1 2>&1; echo status=$?");
@@ -211,7 +226,7 @@ TEST(MainTest, MissingContentStopsTheStartUpNamingIt) {
     EXPECT_NE(out.find(empty.string()), std::string::npos) << out;
 }
 
-TEST(MainTest, InputScriptErrorsStopTheRun) {
+TEST_F(MainTest, InputScriptErrorsStopTheRun) {
     auto script = std::filesystem::temp_directory_path() / "velk-main-bad-input.txt";
     std::ofstream(script) << "0 key down 65\n3 wiggle\n";
     std::string out = capture(binary() + " --headless --frames 5 --input " + script.string() + " 2>&1; echo status=$?");
@@ -225,7 +240,7 @@ std::string run(const std::string& arguments, const std::string& environment = "
     return capture(environment + " timeout 120 " + binary() + " " + arguments + " 2>&1; echo status=$?");
 }
 
-TEST(MainTest, BadCommandLinesExitWithTheReasonAndTheUsage) {
+TEST_F(MainTest, BadCommandLinesExitWithTheReasonAndTheUsage) {
     const std::pair<const char*, const char*> bad[] = {
         {"--frames", "--frames needs a value"},
         {"--headless --frames 9223372036854775808", "--frames needs a whole number from 0 to 9223372036854775807"},
@@ -245,7 +260,7 @@ TEST(MainTest, BadCommandLinesExitWithTheReasonAndTheUsage) {
     }
 }
 
-TEST(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
+TEST_F(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
     std::string pattern = (std::filesystem::temp_directory_path() / "velk-main-files-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path dir = pattern;
@@ -267,7 +282,7 @@ TEST(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
 }
 
 // The game starts without the sound, says which and why, and plays it as silence.
-TEST(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
+TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
     namespace fs = std::filesystem;
     const fs::path generated = VELK_BINARY_DIR "/generated";
     const fs::path copy = fs::temp_directory_path() / ("velk-main-sounds-" + std::to_string(::getpid()));
@@ -309,7 +324,7 @@ std::string titleRun(const std::string& executable, const std::filesystem::path&
 // `cmake --install` gives a tree that finds its content relative to itself:
 // moved away from where it was installed, it starts and shows the title as
 // the build's own executable does, and it never falls back on the build's.
-TEST(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
+TEST_F(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
     namespace fs = std::filesystem;
     if (!onPath("cmake")) GTEST_SKIP() << "cmake is not on the PATH";
     std::string pattern = (fs::temp_directory_path() / "velk-main-install-XXXXXX").string();
@@ -345,7 +360,7 @@ TEST(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
     fs::remove_all(dir);
 }
 
-TEST(MainTest, HelpListsEveryOption) {
+TEST_F(MainTest, HelpListsEveryOption) {
     std::string help = capture(binary() + " --help");
     for (const char* option : {"--headless", "--frames N", "--seed S", "--input FILE", "--screenshot FILE",
                                "--save-dir DIR", "--lang zh|en", "--touch", "--help"})
@@ -353,7 +368,7 @@ TEST(MainTest, HelpListsEveryOption) {
     EXPECT_NE(help.find("without --frames, until the game quits"), std::string::npos) << help;
 }
 
-TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
+TEST_F(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
     if (!VELK_WITH_SDL) GTEST_SKIP() << "built without SDL";
     EXPECT_EQ(exitStatus("--frames 5 --touch", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"), 0);
     EXPECT_EQ(exitStatus("--frames 5", "SDL_VIDEODRIVER=no-such-driver"), 1);
@@ -364,7 +379,7 @@ TEST(MainTest, AWindowRunShowsFramesOrSaysWhyItCannotStart) {
     EXPECT_NE(said.find("velkandrost: no display to show the window on"), std::string::npos) << said;
 }
 
-TEST(MainTest, ABuildWithoutSdlSaysSoWhenAskedForAWindow) {
+TEST_F(MainTest, ABuildWithoutSdlSaysSoWhenAskedForAWindow) {
     if (VELK_WITH_SDL) GTEST_SKIP() << "built with SDL";
     EXPECT_EQ(exitStatus("--frames 5"), 1);
     std::string said = capture(binary() + " --frames 5 2>&1 >/dev/null");
@@ -374,9 +389,43 @@ TEST(MainTest, ABuildWithoutSdlSaysSoWhenAskedForAWindow) {
     EXPECT_EQ(exitStatus("--headless --frames 5"), 0);
 }
 
+std::map<std::string, std::string> filesIn(const std::filesystem::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        files[entry.path().filename().string()] = readFile(entry.path());
+    return files;
+}
+
+// While a game holds the store, a second one started over the same save
+// directory says so, names the way out and ends before it touches anything:
+// not the damaged backup, not the first game's temporary.
+TEST_F(MainTest, ASecondGameOnTheSameStoreIsRefusedAndTouchesNothing) {
+    const std::filesystem::path store = saves.saves() / "Velkandrost_2015_09_24_4.store";
+    auto first = rt::SharedObject::getLocal(game::DataManager::kStoreName);
+    first->data().set("coinNum", 700);
+    ASSERT_TRUE(first->flush());
+    std::ofstream(store.string() + ".bak") << "damaged\n";
+    std::ofstream(store.string() + ".tmp-F1r5tG") << "the first game's save in progress";
+    const auto before = filesIn(saves.saves());
+
+    const std::string out = run("--headless --frames 5");
+    EXPECT_NE(out.find("velkandrost: another game is using the saved progress in " + store.string() +
+                       "; close that game first, or give this one another save directory (--save-dir DIR or "
+                       "VELK_SAVE_DIR)\nstatus=3"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(filesIn(saves.saves()), before);
+
+    first->data().set("coinNum", 800);
+    EXPECT_TRUE(first->flush()) << "the first game saves on";
+    first.reset();
+    rt::SharedObject::unloadAll();
+    EXPECT_NE(run("--headless --frames 5").find("status=0"), std::string::npos) << "the store is free again";
+}
+
 // Starts the game in a window on its own Xvfb display, waits for the window,
 // then ends it as a desktop session does and expects a clean exit.
-TEST(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
+TEST_F(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
     if (!VELK_WITH_SDL) GTEST_SKIP() << "built without SDL";
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     auto dir = std::filesystem::temp_directory_path() / ("velk-smoke-" + std::to_string(::getpid()));

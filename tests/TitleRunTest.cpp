@@ -165,11 +165,13 @@ TEST_P(TitleRunTest, TheTitleItsPanelsAndTheTransitionToLevelSelect) {
     const std::vector<rt::Point> warningPoints = keyPoints(*warning, {"yesBtn", "noBtn", "startBtn"}, *otherPage);
     const std::vector<Click> newGame{{t, centreOf(*title, "startBtn")}, {t + 2, centreOf(*warning, "yesBtn")}};
     expectSameAt(*run(t + 1, {newGame[0]}), *pictureOf(*warning), warningPoints, "warning");
-    EXPECT_FALSE(std::filesystem::exists(saves())) << "nothing is saved before the new game is confirmed";
+    // The save directory holds the running game's lock file from the start.
+    const std::filesystem::path store = saves() / "Velkandrost_2015_09_24_4.store";
+    EXPECT_FALSE(std::filesystem::exists(store)) << "nothing is saved before the new game is confirmed";
 
     // The click's own frame shows the warning frozen under the transition's clear first frame.
     expectSameAt(*run(t + 3, newGame), *pictureOf(*warning), warningPoints, "transition, frame 0");
-    EXPECT_FALSE(std::filesystem::is_empty(saves())) << "the new game is saved";
+    EXPECT_TRUE(std::filesystem::exists(store)) << "the new game is saved";
 
     rt::MovieClipPtr pass = content::make("PassSkin");
     const Picture levelSelect = run(t + 3 + pass->totalFrames(), newGame);

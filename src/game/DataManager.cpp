@@ -1,9 +1,13 @@
 #include "DataManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "game/CastData.h"
 #include "runtime/core/Number.h"
+#include "runtime/core/Trace.h"
 #include "runtime/system/Capabilities.h"
 
 namespace game {
@@ -11,6 +15,9 @@ namespace game {
 namespace {
 
 constexpr std::array<bool, DataManager::kGunCount> kNewGameGuns{true, true, false, false, false, false, false};
+constexpr std::array<const char*, 6> kNumberKeys{"passNum", "bulletNum", "coinNum", "killNum", "hp", "df"};
+constexpr int kLargestCount = std::numeric_limits<int>::max();
+constexpr double kLargestNumber = std::numeric_limits<double>::max();
 
 std::string gunKey(int index) { return "gunAble" + std::to_string(index); }
 
@@ -18,17 +25,34 @@ int newGameGrenades() { return CastData::ins().player["bltNum"].toInt(); }
 double newGameHp() { return CastData::ins().player["hp"].number(); }
 double newGameDf() { return CastData::ins().player["df"].number(); }
 
-// A value that is not a usable number (absent, not a number, NaN or
-// infinite: a store edited by hand or left by an older version) reads as the
-// new-game value, so the soldier never starts with NaN health.
+// A number that is not usable (NaN or infinite, in a store edited by hand)
+// reads as the new-game value, so the soldier never starts with NaN health;
+// an absent key too, silently: older versions may not have written it.
 double storedNumber(const rt::StoreData& data, const char* key, double newGameValue) {
     rt::StoreValue value = data.get(key);
-    if (!value.isNumber() || !std::isfinite(value.toNumber())) return newGameValue;
-    return value.toNumber();
+    if (value.isUndefined()) return newGameValue;
+    const double stored = value.toNumber();
+    if (!std::isfinite(stored)) {
+        rt::trace(std::string("saved ") + key + " " + rt::numberToString(stored) + " is not a usable number; read as " +
+                  rt::numberToString(newGameValue));
+        return newGameValue;
+    }
+    return stored;
 }
 
-int storedInt(const rt::StoreData& data, const char* key, int newGameValue) {
-    return rt::toInt(storedNumber(data, key, newGameValue));
+// Brought into [low, high] before the int conversion, which would wrap 2^31
+// to a negative count.
+double storedInRange(const rt::StoreData& data, const char* key, double newGameValue, double low, double high) {
+    const double stored = storedNumber(data, key, newGameValue);
+    const double kept = std::clamp(stored, low, high);
+    if (kept != stored)
+        rt::trace(std::string("saved ") + key + " " + rt::numberToString(stored) + " is out of range; read as " +
+                  rt::numberToString(kept));
+    return kept;
+}
+
+int storedCount(const rt::StoreData& data, const char* key, int newGameValue, int high = kLargestCount) {
+    return rt::toInt(storedInRange(data, key, newGameValue, 0, high));
 }
 
 // A missing ownership key reads as its new-game value: a game that owns no gun
@@ -36,6 +60,27 @@ int storedInt(const rt::StoreData& data, const char* key, int newGameValue) {
 bool storedGun(const rt::StoreData& data, int index) {
     rt::StoreValue value = data.get(gunKey(index));
     return value.isUndefined() ? kNewGameGuns[index] : value.toBoolean();
+}
+
+const char* typeName(const rt::StoreValue& value) {
+    if (value.isBool()) return "a yes/no";
+    return value.isString() ? "a text" : "a number";
+}
+
+std::optional<std::string> wrongType(const rt::StoreData& data, const std::string& key, bool yesNo) {
+    rt::StoreValue value = data.get(key);
+    if (value.isUndefined() || (yesNo ? value.isBool() : value.isNumber())) return std::nullopt;
+    return key + " holds " + typeName(value) + " where " + (yesNo ? "a yes/no" : "a number") + " belongs";
+}
+
+// The game writes a yes/no or a number under each of its keys; anything else
+// there is damage, not a value to convert. Absent keys are not.
+std::optional<std::string> wrongTypedValue(const rt::StoreData& data) {
+    std::optional<std::string> problem = wrongType(data, "played", true);
+    for (const char* key : kNumberKeys)
+        if (!problem) problem = wrongType(data, key, false);
+    for (int i = 0; i < DataManager::kGunCount && !problem; ++i) problem = wrongType(data, gunKey(i), true);
+    return problem;
 }
 
 }  // namespace
@@ -46,18 +91,20 @@ void DataManager::init() {
 
 void DataManager::readCurrentData() {
     _so = rt::SharedObject::getLocal(kStoreName);
+    // Each rejection moves on to the backup, then to an empty store, so this ends.
+    while (std::optional<std::string> problem = wrongTypedValue(_so->data())) _so->rejectData(*problem);
     const rt::StoreData& data = _so->data();
     if (!data.get("played").toBoolean()) {
         createNewData();
         return;
     }
     played = data.get("played").toBoolean();
-    passNum = storedInt(data, "passNum", 0);
-    bulletNum = storedInt(data, "bulletNum", newGameGrenades());
-    coinNum = storedInt(data, "coinNum", 0);
-    hp = storedNumber(data, "hp", newGameHp());
-    df = storedNumber(data, "df", newGameDf());
-    killNum = storedInt(data, "killNum", 0);
+    passNum = storedCount(data, "passNum", 0, totalLvNum);
+    bulletNum = storedCount(data, "bulletNum", newGameGrenades());
+    coinNum = storedCount(data, "coinNum", 0);
+    hp = storedInRange(data, "hp", newGameHp(), 0, kLargestNumber);
+    df = storedInRange(data, "df", newGameDf(), 0, kLargestNumber);
+    killNum = storedCount(data, "killNum", 0);
     for (int i = 0; i < kGunCount; ++i) gunAble[i] = storedGun(data, i);
 }
 

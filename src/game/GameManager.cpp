@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -70,6 +71,13 @@ void GameManager::distoryScene(const std::string& name) {
 }
 
 void GameManager::createLevel() {
+    // Every way into a level keeps the number within the levels; one that did
+    // not would leave a black screen with nothing to click.
+    const int wanted = DataManager::lvNum;
+    DataManager::lvNum = std::clamp(wanted, 1, DataManager::totalLvNum);
+    if (DataManager::lvNum != wanted)
+        rt::trace("GameManager: no level " + std::to_string(wanted) + "; level " + std::to_string(DataManager::lvNum) +
+                  " opens instead");
     const std::string className = "inGame.Level" + std::to_string(DataManager::lvNum);
     BaseLevelPtr made = GetObj::byNameAs<BaseLevel>(className);
     if (!made) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -12,9 +13,11 @@
 #include "runtime/core/TraceCapture.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ScopedSaveDirectory.h"
+#include "runtime/system/StoreFormat.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using game::DataManager;
 using rt::SharedObject;
 using rt::StoreData;
@@ -81,6 +84,11 @@ void writeStore(const StoreData& data) {
     SharedObject::unloadAll();
 }
 
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 StoreData storeOnDisk() {
     SharedObject::unloadAll();
     return SharedObject::getLocal(DataManager::kStoreName)->data();
@@ -143,7 +151,7 @@ TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce)
 }
 
 TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
-    for (StoreValue played : {StoreValue(), StoreValue(false), StoreValue(0)}) {
+    for (StoreValue played : {StoreValue(), StoreValue(false)}) {
         StoreData old;
         old.set("passNum", 5);
         old.set("coinNum", 900);
@@ -156,8 +164,8 @@ TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
 }
 
 TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
-    const StoreValue unusable[] = {StoreValue(), StoreValue("abc"), StoreValue(true),
-                                   StoreValue(std::nan("")), StoreValue(std::numeric_limits<double>::infinity())};
+    const StoreValue unusable[] = {StoreValue(), StoreValue(std::nan("")),
+                                   StoreValue(std::numeric_limits<double>::infinity())};
     for (const StoreValue& bad : unusable) {
         StoreData old;
         old.set("played", true);
@@ -174,6 +182,155 @@ TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
         const Progress expected{true, 4, 3, 0, 2, 3000, 0, {true, false, false, true, false, false, false}};
         EXPECT_EQ(currentProgress(), expected);
     }
+}
+
+// The read value of a stored field, as a number.
+double readField(const std::string& key) {
+    if (key == "passNum") return DataManager::passNum;
+    if (key == "bulletNum") return DataManager::bulletNum;
+    if (key == "coinNum") return DataManager::coinNum;
+    if (key == "killNum") return DataManager::killNum;
+    return key == "hp" ? DataManager::hp : DataManager::df;
+}
+
+// Out of its range a stored value is brought back to the nearest end, before
+// the int conversion, and a trace line says so.
+TEST_F(DataManagerTest, StoredValuesAreReadIntoTheirRanges) {
+    constexpr double kIntMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* key;
+        StoreValue stored;
+        double reads;
+    } cases[] = {
+        {"passNum", -1, 0},
+        {"passNum", 10, 9},
+        {"passNum", 2147483648.5, 9},
+        {"passNum", INT32_MIN, 0},
+        {"passNum", 9, 9},
+        {"coinNum", 2147483648.5, kIntMax},
+        {"coinNum", -5, 0},
+        {"coinNum", INT32_MAX, kIntMax},
+        {"killNum", 1e300, kIntMax},
+        {"killNum", -0.5, 0},
+        {"bulletNum", 4294967296.0 + 3, kIntMax},
+        {"bulletNum", -2147483649.0, 0},
+        {"hp", -1.0, 0},
+        {"hp", -std::numeric_limits<double>::infinity(), 3000},
+        {"hp", 1e308, 1e308},
+        {"df", -0.25, 0},
+        {"df", 12.5, 12.5},
+    };
+    for (const auto& c : cases) {
+        StoreData old;
+        old.set("played", true);
+        old.set(c.key, c.stored);
+        writeStore(old);
+        SCOPED_TRACE(rt::StoreFormat::encode(old));
+        TraceCapture trace;
+        DataManager::readCurrentData();
+        EXPECT_EQ(readField(c.key), c.reads);
+        const bool broughtBack = c.stored.toNumber() != c.reads;
+        const bool traced = !trace.lines.empty() && trace.lines[0].find(std::string("saved ") + c.key) == 0;
+        EXPECT_EQ(traced, broughtBack) << (trace.lines.empty() ? "no trace" : trace.lines[0]);
+    }
+}
+
+// A value of a type the game never writes under its key is damage: the store
+// is set aside and reported, and the backup (else a new game) is read.
+TEST_F(DataManagerTest, AValueOfTheWrongTypeIsDamageAndTheBackupIsRead) {
+    const Progress backedUp{true, 3, 7, 450, 60, 3100, 20, {true, true, true, false, false, false, false}};
+    const struct {
+        const char* key;
+        StoreValue wrong;
+        const char* told;
+    } cases[] = {
+        {"played", "yes", "played holds a text where a yes/no belongs"},
+        {"played", 0, "played holds a number where a yes/no belongs"},
+        {"gunAble3", "true", "gunAble3 holds a text where a yes/no belongs"},
+        {"gunAble6", 1, "gunAble6 holds a number where a yes/no belongs"},
+        {"coinNum", "abc", "coinNum holds a text where a number belongs"},
+        {"hp", true, "hp holds a yes/no where a number belongs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        SharedObject::unloadAll();
+        fs::remove_all(saves.saves());
+        setProgress(backedUp);
+        DataManager::saveCurrentData();
+        StoreData damaged = storeOnDisk();
+        damaged.set("coinNum", 9000);
+        damaged.set(c.key, c.wrong);
+        writeStore(damaged);
+        const std::string damagedBytes = rt::StoreFormat::encode(damaged);
+        resetState();
+
+        testing::internal::CaptureStderr();
+        DataManager::readCurrentData();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(currentProgress(), backedUp);
+        const fs::path store = saves.saves() / "Velkandrost_2015_09_24_4.store";
+        EXPECT_NE(told.find("velkandrost: saved data " + store.string() + " is damaged (" + c.told +
+                            "); it is kept as " + store.string() + ".unreadable\n"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("velkandrost: saved data is read from its backup"), std::string::npos) << told;
+        EXPECT_EQ(fileBytes(store.string() + ".unreadable"), damagedBytes);
+        resetState();
+    }
+}
+
+TEST_F(DataManagerTest, WrongTypesInTheStoreAndItsBackupStartANewGameAndKeepBoth) {
+    StoreData wrong;
+    wrong.set("played", true);
+    wrong.set("gunAble2", "owned");
+    writeStore(wrong);
+    writeStore(wrong);
+    testing::internal::CaptureStderr();
+    DataManager::readCurrentData();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), kNewGame);
+    const fs::path store = saves.saves() / "Velkandrost_2015_09_24_4.store";
+    EXPECT_TRUE(fs::exists(store.string() + ".unreadable"));
+    EXPECT_TRUE(fs::exists(store.string() + ".bak.unreadable"));
+    EXPECT_TRUE(storeOnDisk().get("played").identical(true));
+}
+
+// One flipped bit in a key still parses ("plaxed" for "played"); the checksum
+// makes it damage, so the progress comes from the backup and saves that follow
+// never write a new game over it.
+TEST_F(DataManagerTest, AFlippedBitIsDamageAndTheProgressComesFromTheBackup) {
+    const Progress older{true, 4, 5, 500, 80, 3000, 10, {true, true, false, true, false, false, false}};
+    const Progress newer{true, 5, 5, 700, 95, 3000, 10, {true, true, false, true, false, false, false}};
+    setProgress(older);
+    DataManager::saveCurrentData();
+    setProgress(newer);
+    DataManager::saveCurrentData();
+    SharedObject::unloadAll();
+    resetState();
+    const fs::path store = saves.saves() / "Velkandrost_2015_09_24_4.store";
+    std::string bytes = fileBytes(store);
+    bytes[bytes.find("b played true") + 5] ^= 0x01;
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
+
+    testing::internal::CaptureStderr();
+    DataManager::readCurrentData();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), older);
+    EXPECT_NE(told.find("velkandrost: saved data " + store.string() +
+                        " is damaged (its checksum does not match its content); it is kept as"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("velkandrost: saved data is read from its backup"), std::string::npos) << told;
+
+    DataManager::coinNum += 1;
+    DataManager::saveCurrentData();
+    DataManager::saveCurrentData();
+    EXPECT_EQ(fileBytes(store.string() + ".unreadable"), bytes);
+    SharedObject::unloadAll();
+    resetState();
+    DataManager::readCurrentData();
+    EXPECT_EQ(DataManager::coinNum, 501);
+    EXPECT_EQ(DataManager::passNum, 4);
 }
 
 TEST_F(DataManagerTest, EditionFlagFromTheDeviceLanguage) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,9 @@ struct FakeLevel : game::BaseLevel {
     void distory() override { log.push_back("level distory"); }
 };
 
-const std::vector<std::string> kFakeClasses{"UI.PassPad", "UI.WinPad", "UI.ShopPad", "inGame.Level9"};
+// Level 5 stays undefined while a test runs.
+const std::vector<std::string> kFakeClasses{"UI.PassPad",    "UI.WinPad",     "UI.ShopPad",
+                                            "inGame.Level1", "inGame.Level5", "inGame.Level9"};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -61,6 +65,7 @@ protected:
         domain.defineClass<FakeScreen<0>>("UI.PassPad");
         domain.defineClass<FakeScreen<1>>("UI.WinPad");
         domain.defineClass<FakeScreen<2>>("UI.ShopPad");
+        domain.defineClass<FakeLevel>("inGame.Level1");
         domain.defineClass<FakeLevel>("inGame.Level9");
         GameManager::ctn = std::make_shared<rt::MovieClip>();
         GameManager::scenes.clear();
@@ -148,13 +153,28 @@ TEST_F(GameManagerTest, ALevelIsMadeByNumberStartedThenAnInterstitialIsPrepared)
 }
 
 TEST_F(GameManagerTest, AMissingLevelOrNoLevelToDestroyIsReportedAndIgnored) {
-    game::DataManager::lvNum = 10;
+    game::DataManager::lvNum = 5;
     GameManager::createLevel();
     GameManager::distoryLevel();
     EXPECT_EQ(GameManager::level, nullptr);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(traced, (std::vector<std::string>{"GameManager: no level class inGame.Level10",
+    EXPECT_EQ(traced, (std::vector<std::string>{"GameManager: no level class inGame.Level5",
                                                 "GameManager: no level to destroy"}));
+}
+
+// A number outside the levels opens the nearest level, never "inGame.Level0".
+TEST_F(GameManagerTest, ALevelNumberOutsideTheLevelsOpensTheNearestLevel) {
+    const std::pair<int, int> cases[] = {{0, 1}, {-1, 1}, {INT32_MIN, 1}, {10, 9}, {INT32_MAX, 9}};
+    for (const auto& [asked, opened] : cases) {
+        traced.clear();
+        game::DataManager::lvNum = asked;
+        GameManager::createLevel();
+        ASSERT_NE(GameManager::level, nullptr) << asked;
+        EXPECT_EQ(game::DataManager::lvNum, opened);
+        EXPECT_EQ(traced, (std::vector<std::string>{"GameManager: no level " + std::to_string(asked) + "; level " +
+                                                    std::to_string(opened) + " opens instead"}));
+        GameManager::distoryLevel();
+    }
 }
 
 TEST_F(GameManagerTest, ShowARunsOnlyARegisteredFunction) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,14 +45,25 @@ bool isNameByte(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
+// Held until the process ends.
+std::vector<std::shared_ptr<StoreLock>>& claimedLocks() {
+    static std::vector<std::shared_ptr<StoreLock>> locks;
+    return locks;
+}
+
+std::string storeFileName(const std::string& name) {
+    if (name.empty()) throw std::invalid_argument("a local store needs a name");
+    std::string fileName = SharedObject::fileNameFor(name) + ".store";
+    if (fileName.size() > kLongestFileName) throw std::invalid_argument("the local store name is too long");
+    return fileName;
+}
+
 }  // namespace
 
 SharedObject::SharedObject(StoreFile file, StoreData data) : file_(std::move(file)), data_(std::move(data)) {}
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
-    if (name.empty()) throw std::invalid_argument("a local store needs a name");
-    std::string fileName = fileNameFor(name) + ".store";
-    if (fileName.size() > kLongestFileName) throw std::invalid_argument("the local store name is too long");
+    std::string fileName = storeFileName(name);
     fs::path directory = saveDirectory();
     fs::path path = directory / fileName;
     auto& stores = openStores();
@@ -59,10 +71,24 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     if (found != stores.end()) return found->second;
     // Without a save directory the store lives for the run only.
     StoreFile file(directory.empty() ? fs::path() : path);
-    StoreData data = file.load();
+    StoreData data = file.open();
     auto store = std::make_shared<SharedObject>(std::move(file), std::move(data));
     stores.emplace(path, store);
     return store;
+}
+
+bool SharedObject::claim(const std::string& name, std::string& problem) {
+    std::string fileName = storeFileName(name);
+    fs::path directory = saveDirectory();
+    if (directory.empty()) return true;
+    fs::path path = directory / fileName;
+    StoreLock::Result taken = StoreLock::take(path);
+    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) {
+        problem = StoreLock::inUseMessage(path);
+        return false;
+    }
+    if (taken.lock) claimedLocks().push_back(std::move(taken.lock));
+    return true;
 }
 
 bool SharedObject::flush() {
@@ -73,10 +99,14 @@ bool SharedObject::flush() {
     }
     // Said once while saving keeps failing, not on every save of the run.
     if (!saveFailing_)
-        Trace::warn("progress cannot be saved: " + problem + "; play goes on, and every later save tries again");
+        Trace::warn("progress cannot be saved: " + problem +
+                    (file_.savingRefused() ? "; play goes on without saving"
+                                           : "; play goes on, and every later save tries again"));
     saveFailing_ = true;
     return false;
 }
+
+void SharedObject::rejectData(const std::string& problem) { data_ = file_.reject(problem); }
 
 void SharedObject::setSaveDirectory(std::string directory) { directorySetting() = std::move(directory); }
 

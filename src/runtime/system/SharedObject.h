@@ -16,9 +16,14 @@ namespace rt {
 class SharedObject : public Object {
 public:
     // The store of that name, read from its file on first use; the same object
-    // for the same name (and save directory) for the rest of the run. Throws
-    // std::invalid_argument for an empty name.
+    // for the same name (and save directory) for the rest of the run. Opening
+    // takes the store's lock: a store another game holds reads as empty and
+    // refuses every save. Throws std::invalid_argument for an empty name.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+    // Takes the lock of the named store for the rest of the run without
+    // reading it, so that no other game uses the store meanwhile; false, with
+    // `problem` saying so, when another game holds it.
+    static bool claim(const std::string& name, std::string& problem);
 
     StoreData& data() { return data_; }
     const StoreData& data() const { return data_; }
@@ -26,6 +31,10 @@ public:
     // values stay here, and the next flush tries again). The first failure is
     // reported with its reason; later ones only after a flush has succeeded.
     bool flush();
+    // The data read hold what the reader cannot use (`problem` says what):
+    // the file they came from is set aside as damaged and reported, and the
+    // data become the backup's, else empty.
+    void rejectData(const std::string& problem);
 
     // The save directory: the one set here (--save-dir, tests), else
     // $VELK_SAVE_DIR, else $XDG_DATA_HOME/velkandrost, else

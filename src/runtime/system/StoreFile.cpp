@@ -1,6 +1,7 @@
 #include "StoreFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,24 +24,32 @@ namespace {
 constexpr std::uintmax_t kLargestStore = 1 << 20;
 
 struct StoreRead {
-    enum class Status { missing, good, bad } status = Status::missing;
+    // Damaged: the bytes are not a store. Unreachable: the bytes cannot be
+    // had now (permissions, an I/O error, not a file), whatever they hold.
+    enum class Status { missing, good, damaged, unreachable } status = Status::missing;
     StoreData data;
     std::string bytes;
     std::string problem;  // what is wrong with the file: "is damaged (...)", "cannot be read (...)"
 };
 
-StoreRead bad(std::string problem) { return {StoreRead::Status::bad, {}, {}, std::move(problem)}; }
+StoreRead damaged(std::string problem) { return {StoreRead::Status::damaged, {}, {}, std::move(problem)}; }
+StoreRead unreachable(std::string problem) { return {StoreRead::Status::unreachable, {}, {}, std::move(problem)}; }
+
+bool tooLargeFile(const fs::path& path, const fs::file_status& status) {
+    std::error_code ec;
+    return fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestStore && !ec;
+}
 
 StoreRead readStore(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return {};
-    if (ec) return bad("cannot be read (" + ec.message() + ")");
+    if (ec) return unreachable("cannot be read (" + ec.message() + ")");
     std::string problem;
     std::optional<std::string> bytes = RegularFile::read(path, kLargestStore, problem);
-    if (!bytes) return bad(problem);
+    if (!bytes) return tooLargeFile(path, status) ? damaged(problem) : unreachable(problem);
     auto data = StoreFormat::decode(*bytes, problem);
-    if (!data) return bad("is damaged (" + problem + ")");
+    if (!data) return damaged("is damaged (" + problem + ")");
     return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}};
 }
 
@@ -74,18 +83,31 @@ bool failed(std::string& problem, std::string reason) {
 
 std::string systemError() { return std::strerror(errno); }
 
-// The bytes reach the disk before the file is renamed into place.
-bool writeDurably(const fs::path& path, const std::string& bytes, std::string& problem) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return failed(problem, path.string() + " cannot be made (" + systemError() + ")");
+fs::path withSuffix(fs::path path, const char* suffix) {
+    path += suffix;
+    return path;
+}
+
+// A temporary file beside `target`, named for this save alone, whose bytes
+// reach the disk before it is renamed into place.
+std::optional<fs::path> writeTemporary(const fs::path& target, const std::string& bytes, std::string& problem) {
+    std::string name = target.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        failed(problem, "a temporary file beside " + target.string() + " cannot be made (" + systemError() + ")");
+        return std::nullopt;
+    }
     bool written = RegularFile::writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written) problem = path.string() + " cannot be written (" + systemError() + ")";
+    if (!written) problem = name + " cannot be written (" + systemError() + ")";
     if (::close(fd) != 0 && written) {
         written = false;
-        problem = path.string() + " cannot be written (" + systemError() + ")";
+        problem = name + " cannot be written (" + systemError() + ")";
     }
-    if (!written) ::unlink(path.c_str());
-    return written;
+    if (!written) {
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    return fs::path(name);
 }
 
 bool renameInto(const fs::path& from, const fs::path& to, std::string& problem) {
@@ -96,6 +118,11 @@ bool renameInto(const fs::path& from, const fs::path& to, std::string& problem) 
     return failed(problem, to.string() + " cannot be replaced (" + ec.message() + ")");
 }
 
+bool replaceDurably(const fs::path& target, const std::string& bytes, std::string& problem) {
+    std::optional<fs::path> temp = writeTemporary(target, bytes, problem);
+    return temp && renameInto(*temp, target, problem);
+}
+
 void syncDirectory(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -103,18 +130,22 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-fs::path withSuffix(fs::path path, const char* suffix) {
-    path += suffix;
-    return path;
-}
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-// A save cut short leaves its temporary file; the store itself is whole. Only
-// files and links are removed: anything else was not left by a save.
-void removeLeftover(const fs::path& temp) {
+// A save cut short leaves its temporary files ("<store>.tmp-…", "<store>.bak.tmp-…";
+// older versions left "<store>.tmp"); the store itself is whole. Only files and
+// links are removed: anything else was not left by a save.
+void removeLeftovers(const fs::path& store) {
+    const std::string name = store.filename().string();
+    const std::string temp = name + ".tmp", backupTemp = name + ".bak.tmp";
     std::error_code ec;
-    fs::file_type type = fs::symlink_status(temp, ec).type();
-    if (type != fs::file_type::regular && type != fs::file_type::symlink) return;
-    if (fs::remove(temp, ec)) trace("removed " + temp.string() + ", left by a save that was cut short");
+    for (const fs::directory_entry& entry : fs::directory_iterator(store.parent_path(), ec)) {
+        const std::string found = entry.path().filename().string();
+        if (!startsWith(found, temp) && !startsWith(found, backupTemp)) continue;
+        fs::file_type type = entry.symlink_status(ec).type();
+        if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
+        if (fs::remove(entry.path(), ec)) trace("removed " + entry.path().string() + ", left by a save that was cut short");
+    }
 }
 
 }  // namespace
@@ -123,55 +154,103 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
 
 fs::path StoreFile::backupPath() const { return withSuffix(path_, ".bak"); }
 
-StoreData StoreFile::load() const {
-    if (path_.empty()) return {};
-    removeLeftover(withSuffix(path_, ".tmp"));
-    removeLeftover(withSuffix(backupPath(), ".tmp"));
-    StoreRead current = readStore(path_);
-    if (current.status == StoreRead::Status::good) return std::move(current.data);
-    if (current.status == StoreRead::Status::bad) setAside(path_, current.problem);
+fs::path StoreFile::fileOf(Source source) const { return source == Source::store ? path_ : backupPath(); }
 
-    StoreRead backup = readStore(backupPath());
-    if (backup.status == StoreRead::Status::good) {
-        Trace::warn("saved data is read from its backup " + backupPath().string());
-        return std::move(backup.data);
+StoreData StoreFile::open() {
+    if (path_.empty()) return {};
+    takeLock();
+    if (!refusal_.empty()) {
+        Trace::warn(refusal_ + "; this run neither reads nor saves it");
+        return {};
     }
-    if (backup.status == StoreRead::Status::bad) setAside(backupPath(), backup.problem);
+    // Without the lock a temporary may be another game's save in progress.
+    if (lock_) removeLeftovers(path_);
+    return readFrom(Source::store);
+}
+
+void StoreFile::takeLock() {
+    StoreLock::Result taken = StoreLock::take(path_);
+    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) refusal_ = StoreLock::inUseMessage(path_);
+    lock_ = std::move(taken.lock);
+}
+
+StoreData StoreFile::reject(const std::string& problem) {
+    if (loadedFrom_ == Source::none) return {};
+    const fs::path file = fileOf(loadedFrom_);
+    const std::string damage = "is damaged (" + problem + ")";
+    // Left where it is, it would become the backup at the next save.
+    if (!setAside(file, damage)) refusal_ = file.string() + " " + damage + " and cannot be moved aside";
+    return readFrom(loadedFrom_ == Source::store ? Source::backup : Source::none);
+}
+
+// The first good file from `first` on; damaged ones on the way are set aside.
+StoreData StoreFile::readFrom(Source first) {
+    for (Source source = first; source != Source::none;
+         source = source == Source::store ? Source::backup : Source::none) {
+        const fs::path file = fileOf(source);
+        StoreRead read = readStore(file);
+        switch (read.status) {
+            case StoreRead::Status::missing:
+                break;
+            case StoreRead::Status::good:
+                if (source == Source::backup) Trace::warn("saved data is read from its backup " + file.string());
+                loadedFrom_ = source;
+                return std::move(read.data);
+            case StoreRead::Status::damaged:
+                setAside(file, read.problem);
+                break;
+            case StoreRead::Status::unreachable:
+                leaveInPlace(file, read.problem);
+                break;
+        }
+    }
+    loadedFrom_ = Source::none;
     return {};
 }
 
-bool StoreFile::save(const StoreData& data, std::string& problem) const {
+void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
+    refusal_ = file.string() + " " + problem + " and is left as it is";
+    Trace::warn("saved data " + file.string() + " " + problem + "; it is left as it is, and this run saves no progress");
+}
+
+bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (path_.empty()) return failed(problem, "there is no save directory (no --save-dir and no home directory)");
+    // The save directory may not have been writable when the store was opened.
+    if (!lock_ && refusal_.empty()) takeLock();
+    if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
     if (ec) return failed(problem, "the save directory " + path_.parent_path().string() + " cannot be made (" +
                                        ec.message() + ")");
 
-    fs::path temp = withSuffix(path_, ".tmp");
-    if (!writeDurably(temp, StoreFormat::encode(data), problem)) return false;
-    if (!keepBackupOfCurrent(problem) || !renameInto(temp, path_, problem)) {
-        ::unlink(temp.c_str());
+    std::optional<fs::path> temp = writeTemporary(path_, StoreFormat::encode(data), problem);
+    if (!temp) return false;
+    if (!keepBackupOfCurrent(problem) || !renameInto(*temp, path_, problem)) {
+        ::unlink(temp->c_str());
         return false;
     }
     syncDirectory(path_.parent_path());
+    loadedFrom_ = Source::none;
     return true;
 }
 
-// The store about to be replaced becomes the backup when it is good; one that
-// cannot be read is moved aside rather than replaced unseen.
+// The store about to be replaced becomes the backup when it is good; a
+// damaged one is moved aside rather than replaced unseen, and one that
+// cannot be read now is not replaced at all.
 bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
     StoreRead current = readStore(path_);
     switch (current.status) {
         case StoreRead::Status::missing:
             return true;
-        case StoreRead::Status::bad:
+        case StoreRead::Status::damaged:
             if (setAside(path_, current.problem)) return true;
             return failed(problem, path_.string() + " " + current.problem + " and is not replaced unseen");
+        case StoreRead::Status::unreachable:
+            return failed(problem, path_.string() + " " + current.problem + " and is not written over");
         case StoreRead::Status::good:
             break;
     }
-    fs::path backupTemp = withSuffix(backupPath(), ".tmp");
-    return writeDurably(backupTemp, current.bytes, problem) && renameInto(backupTemp, backupPath(), problem);
+    return replaceDurably(backupPath(), current.bytes, problem);
 }
 
 }  // namespace rt

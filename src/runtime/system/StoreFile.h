@@ -1,18 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "StoreData.h"
+#include "StoreLock.h"
 
 namespace rt {
 
 // The file of one local store, with its backup beside it. Saving writes a
-// temporary file and renames it over the store, after copying the store it
-// replaces to the backup. A file that exists but cannot be read is renamed
-// aside (".unreadable", numbered when taken) and reported, never deleted or
-// written over. The temporary files a save cut short leaves behind are
-// removed when the store is next loaded.
+// temporary file of its own and renames it over the store, after copying the
+// store it replaces to the backup.
+//
+// Opening takes the store's lock first: a store another game holds is neither
+// read nor written. A file whose content is damaged is renamed aside
+// (".unreadable", numbered when taken) and reported, never deleted or written
+// over. A file that cannot be opened for another reason (permissions, an I/O
+// error, something not a file in its place) is reported and left where it is,
+// and nothing is saved for the rest of the run, so progress that cannot be
+// read now is not replaced by a game started without it. The temporary files
+// a save cut short leaves behind are removed on opening, under the lock.
 class StoreFile {
 public:
     explicit StoreFile(std::filesystem::path path);
@@ -21,15 +29,34 @@ public:
     std::filesystem::path backupPath() const;
 
     // The store's data, else its backup's, else nothing.
-    StoreData load() const;
+    StoreData open();
+    // The data last handed out hold what their reader cannot use (`problem`
+    // says what): the file they came from is set aside as damaged, and the
+    // data of the next file (the backup) are handed out, else nothing.
+    StoreData reject(const std::string& problem);
     // False, leaving the store file as it was, when any step fails; `problem`
     // then says which step and why.
-    bool save(const StoreData& data, std::string& problem) const;
+    bool save(const StoreData& data, std::string& problem);
+    // Saving is refused for the rest of the run.
+    bool savingRefused() const { return !refusal_.empty(); }
 
 private:
+    enum class Source { store, backup, none };
+
+    std::filesystem::path fileOf(Source source) const;
+    // Another game's lock refuses the store for the run; a lock file that
+    // cannot be made (a directory that cannot be written) leaves it unlocked.
+    void takeLock();
+    StoreData readFrom(Source first);
+    void leaveInPlace(const std::filesystem::path& file, const std::string& problem);
     bool keepBackupOfCurrent(std::string& problem) const;
 
     std::filesystem::path path_;
+    std::shared_ptr<StoreLock> lock_;
+    // Where the data handed out came from, until a save replaces them.
+    Source loadedFrom_ = Source::none;
+    // Why nothing is saved this run; empty while saving is allowed.
+    std::string refusal_;
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "StoreFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -12,9 +13,34 @@ namespace {
 
 constexpr std::string_view kHeader = "velkandrost-store 1";
 constexpr std::string_view kFooterWord = "end ";
+constexpr std::size_t kChecksumDigits = 8;
 
 // Keys and strings keep every byte but white space, control bytes and '%'.
 bool plainByte(unsigned char c) { return c > ' ' && c != '%' && c != 0x7F; }
+
+// CRC-32 (the polynomial of zip and PNG): every one-bit flip and every burst
+// of up to 32 bits changes it.
+std::uint32_t crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < t.size(); ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string checksumText(std::string_view bytes) {
+    char buffer[9];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, crc32(bytes), 16);
+    std::string text(buffer, result.ptr);
+    return std::string(kChecksumDigits - text.size(), '0') + text;
+}
 
 std::string numberText(double value) {
     char buffer[64];
@@ -86,6 +112,22 @@ bool decodeEntry(std::string_view line, StoreData& data) {
     return true;
 }
 
+struct Footer {
+    std::size_t count = 0;
+    std::optional<std::string_view> checksum;  // absent in stores written before it was kept
+};
+
+// "<count>" or "<count> <checksum>".
+std::optional<Footer> decodeFooter(std::string_view text) {
+    std::size_t space = text.find(' ');
+    auto count = parseWhole<std::size_t>(text.substr(0, space));
+    if (!count) return std::nullopt;
+    if (space == std::string_view::npos) return Footer{*count, std::nullopt};
+    std::string_view checksum = text.substr(space + 1);
+    if (checksum.size() != kChecksumDigits) return std::nullopt;
+    return Footer{*count, checksum};
+}
+
 }  // namespace
 
 std::string StoreFormat::encode(const StoreData& data) {
@@ -93,7 +135,7 @@ std::string StoreFormat::encode(const StoreData& data) {
     out += '\n';
     for (const auto& [key, value] : data)
         out += std::string{typeLetter(value), ' '} + percentEncode(key, plainByte) + ' ' + valueText(value) + '\n';
-    out += std::string(kFooterWord) + std::to_string(data.size()) + '\n';
+    out += std::string(kFooterWord) + std::to_string(data.size()) + ' ' + checksumText(out) + '\n';
     return out;
 }
 
@@ -119,11 +161,16 @@ std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string&
         }
     }
     std::string_view footer = lines.back();
-    auto count = footer.substr(0, kFooterWord.size()) == kFooterWord
-                     ? parseWhole<std::size_t>(footer.substr(kFooterWord.size()))
-                     : std::nullopt;
-    if (lines.size() < 2 || !count || *count != lines.size() - 2) {
+    std::optional<Footer> end = footer.substr(0, kFooterWord.size()) == kFooterWord
+                                    ? decodeFooter(footer.substr(kFooterWord.size()))
+                                    : std::nullopt;
+    if (lines.size() < 2 || !end || end->count != lines.size() - 2) {
         error = "the file is cut off";
+        return std::nullopt;
+    }
+    const std::string_view covered = text.substr(0, static_cast<std::size_t>(footer.data() - text.data()));
+    if (end->checksum && *end->checksum != checksumText(covered)) {
+        error = "its checksum does not match its content";
         return std::nullopt;
     }
     return data;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,13 +108,13 @@ TEST(SharedObjectTest, OneObjectPerNameAndNoNameLeavesTheSaveDirectory) {
         so->data().set("k", 1);
         EXPECT_TRUE(so->flush()) << name;
     }
-    std::size_t files = 0;
+    std::size_t stores = 0;
     for (const auto& entry : fs::directory_iterator(dir.root())) EXPECT_EQ(entry.path().filename(), "saves");
     for (const auto& entry : fs::directory_iterator(dir.saves())) {
         EXPECT_TRUE(entry.is_regular_file()) << entry.path();
-        ++files;
+        stores += entry.path().extension() == ".store";
     }
-    EXPECT_EQ(files, names.size());
+    EXPECT_EQ(stores, names.size());
 
     EXPECT_THROW(SharedObject::getLocal(""), std::invalid_argument);
     EXPECT_THROW(SharedObject::getLocal(std::string(300, 'x')), std::invalid_argument);
@@ -152,11 +156,17 @@ std::string badEntry(const std::string& good) {
     out.replace(out.find("i coins 2"), 9, "i coins two");
     return out;
 }
+// Still a well-formed store, saying 3 coins: only the checksum tells.
+std::string oneBitFlipped(const std::string& good) {
+    std::string out = good;
+    out[out.find("i coins 2") + 8] ^= 0x01;
+    return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(Damages, SharedObjectDamageTest,
                          testing::Values(Damage{"CutInHalf", cutInHalf}, Damage{"LastLineLost", withoutLastLine},
                                          Damage{"Empty", emptied}, Damage{"Garbage", garbage},
-                                         Damage{"BadEntry", badEntry}),
+                                         Damage{"BadEntry", badEntry}, Damage{"OneBitFlipped", oneBitFlipped}),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 TEST(SharedObjectTest, StoreAndBackupBothUnreadableStartEmptyAndBothAreKept) {
@@ -196,15 +206,15 @@ TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     fs::path store = storePath(dir, "game");
     std::string good = readFile(store);
 
-    // A directory where the temporary file goes makes the write fail, also for root.
-    fs::path temp = withSuffix(store, ".tmp");
-    fs::create_directories(temp / "blocker");
+    // A directory where the backup goes makes the save fail, also for root.
+    fs::path backup = withSuffix(store, ".bak");
+    fs::create_directories(backup / "blocker");
     so->data().set("coins", 2);
     EXPECT_FALSE(so->flush());
     EXPECT_EQ(readFile(store), good);
     EXPECT_EQ(so->data().get("coins").toInt(), 2);
 
-    fs::remove_all(temp);
+    fs::remove_all(backup);
     EXPECT_TRUE(so->flush());
     EXPECT_EQ(coinsAfterReload("game"), 2);
     EXPECT_EQ(readFile(withSuffix(store, ".bak")), good);
@@ -225,10 +235,13 @@ TEST(SharedObjectTest, AFailingSaveIsReportedOnceWithItsReasonAndPlayGoesOn) {
              writeFile(dir.saves(), "a file");
          },
          [](const auto& dir) { fs::remove(dir.saves()); }, "cannot be made (Not a directory)"},
-        {"a directory is where the temporary goes",
-         [](const auto& dir) { fs::create_directories(withSuffix(storePath(dir, "game"), ".tmp") / "x"); },
-         [](const auto& dir) { fs::remove_all(withSuffix(storePath(dir, "game"), ".tmp")); },
-         "game.store.tmp cannot be made (Is a directory)"},
+        {"a directory is where the store goes",
+         [](const auto& dir) {
+             fs::remove(storePath(dir, "game"));
+             fs::create_directories(storePath(dir, "game") / "x");
+         },
+         [](const auto& dir) { fs::remove_all(storePath(dir, "game")); },
+         "game.store is a directory, not a file and is not written over"},
     };
     for (const auto& c : cases) {
         ScopedSaveDirectory dir;
@@ -257,45 +270,217 @@ TEST(SharedObjectTest, AFailingSaveIsReportedOnceWithItsReasonAndPlayGoesOn) {
     }
 }
 
-// Temporary files left by a save cut short go when the store is next opened;
-// what a save never leaves (a directory) stays.
+// Temporary files left by a save cut short go when the store is next opened,
+// under today's names and the fixed ones of older versions; what a save never
+// leaves (a directory, the lock file) stays.
 TEST(SharedObjectTest, TheLeftoversOfAnInterruptedSaveAreRemovedWhenTheStoreIsOpened) {
     ScopedSaveDirectory dir;
     saveTwice("game");
     saveTwice("other");
     fs::path store = storePath(dir, "game");
-    fs::path temp = withSuffix(store, ".tmp"), backupTemp = withSuffix(store, ".bak.tmp");
-    fs::path otherTemp = withSuffix(storePath(dir, "other"), ".tmp");
-    writeFile(temp, "velkandrost-store 1\ni coins 9\n");
-    fs::create_symlink("/nonexistent", backupTemp);
+    const std::vector<fs::path> leftovers = {withSuffix(store, ".tmp"), withSuffix(store, ".tmp-a1B2c3"),
+                                             withSuffix(store, ".bak.tmp-Zz9yY8")};
+    for (const fs::path& leftover : leftovers) writeFile(leftover, "velkandrost-store 1\ni coins 9\n");
+    fs::create_symlink("/nonexistent", withSuffix(store, ".bak.tmp"));
+    fs::path otherTemp = withSuffix(storePath(dir, "other"), ".tmp-000000");
     fs::create_directory(otherTemp);
 
     EXPECT_EQ(coinsAfterReload("game"), 2);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(backupTemp)));
+    for (const fs::path& leftover : leftovers) EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << leftover;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(withSuffix(store, ".bak.tmp"))));
+    EXPECT_TRUE(fs::exists(withSuffix(store, ".lock")));
     EXPECT_EQ(coinsAfterReload("other"), 2);
     EXPECT_TRUE(fs::is_directory(otherTemp));
 }
 
-// Run in a child that cannot open the store (a user who is not its owner, so
-// also when the tests run as root): the message says why, not that it is
-// damaged, and the backup is read.
-TEST(SharedObjectTest, AStoreThatCannotBeOpenedSaysWhyAndIsKept) {
+// Every save writes a temporary of its own and leaves none behind: a file
+// under the fixed name older versions wrote to, made while the store is open,
+// is not truncated.
+TEST(SharedObjectTest, ASaveWritesATemporaryOfItsOwn) {
+    ScopedSaveDirectory dir;
+    auto so = SharedObject::getLocal("game");
+    fs::create_directories(dir.saves());
+    const fs::path fixedTemp = withSuffix(storePath(dir, "game"), ".tmp");
+    writeFile(fixedTemp, "an older game's save in progress");
+    saveTwice("game");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.saves())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"game.store", "game.store.bak", "game.store.lock", "game.store.tmp"}));
+    EXPECT_EQ(readFile(fixedTemp), "an older game's save in progress");
+}
+
+// Stores on players' disks: those written before the checksum was kept, and
+// those with it (a different checksum would make every one of them damaged).
+TEST(SharedObjectTest, StoresWrittenWithAndWithoutTheChecksumRead) {
+    ScopedSaveDirectory dir;
+    fs::create_directories(dir.saves());
+    writeFile(storePath(dir, "old"), "velkandrost-store 1\ni coins 7\nend 1\n");
+    writeFile(storePath(dir, "new"), "velkandrost-store 1\ni coins 8\nend 1 849c3361\n");
+    EXPECT_EQ(coinsAfterReload("old"), 7);
+    EXPECT_EQ(coinsAfterReload("new"), 8);
+    EXPECT_FALSE(fs::exists(withSuffix(storePath(dir, "old"), ".unreadable")));
+    EXPECT_FALSE(fs::exists(withSuffix(storePath(dir, "new"), ".unreadable")));
+}
+
+struct Unreachable {
+    const char* what;
+    void (*block)(const fs::path& store);
+    const char* reason;
+};
+
+void PrintTo(const Unreachable& u, std::ostream* out) { *out << u.what; }
+
+class SharedObjectUnreachableTest : public testing::TestWithParam<Unreachable> {};
+
+// A store that cannot be opened, whatever it holds, is read from its backup
+// for the run, stays where it is as it is, and nothing is saved over it. Read
+// in a child that is not the store's owner, so permissions hold also when the
+// tests run as root.
+TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNothingIsSavedOverIt) {
     ScopedSaveDirectory dir;
     saveTwice("game");
+    SharedObject::unloadAll();
     fs::path store = storePath(dir, "game");
+    const std::string backup = readFile(withSuffix(store, ".bak"));
     fs::permissions(dir.root(), fs::perms::all);
     fs::permissions(dir.saves(), fs::perms::all);
-    fs::permissions(store, fs::perms::none);
     fs::permissions(withSuffix(store, ".bak"), fs::perms::owner_read | fs::perms::others_read);
+    GetParam().block(store);
+    const fs::file_type blocked = fs::symlink_status(store).type();
+    const std::string blockedBytes = blocked == fs::file_type::regular ? readFile(store) : "";
+
+    // Exit status: the coins read, plus 100 when a save went through.
     EXPECT_EXIT(
         {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-            SharedObject::unloadAll();
-            std::_Exit(SharedObject::getLocal("game")->data().get("coins").toInt());
+            auto so = SharedObject::getLocal("game");
+            const int coins = so->data().get("coins").toInt();
+            so->data().set("coins", 5);
+            std::_Exit(coins + (so->flush() ? 100 : 0));
         },
         testing::ExitedWithCode(1),
-        "game.store cannot be read \\(Permission denied\\); it is kept as .*game.store.unreadable");
+        std::string("game.store ") + GetParam().reason +
+            "; it is left as it is, and this run saves no progress\n"
+            "velkandrost: saved data is read from its backup .*game.store.bak\n"
+            "velkandrost: progress cannot be saved: .*game.store " + GetParam().reason +
+            " and is left as it is; play goes on without saving");
+
+    EXPECT_EQ(fs::symlink_status(store).type(), blocked);
+    if (blocked == fs::file_type::regular) {
+        EXPECT_EQ(readFile(store), blockedBytes);
+    }
+    EXPECT_EQ(readFile(withSuffix(store, ".bak")), backup);
+    EXPECT_FALSE(fs::exists(withSuffix(store, ".unreadable")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SharedObjectUnreachableTest,
+    testing::Values(Unreachable{"PermissionDenied", [](const fs::path& store) { fs::permissions(store, fs::perms::none); },
+                                "cannot be read \\(Permission denied\\)"},
+                    Unreachable{"Directory",
+                                [](const fs::path& store) {
+                                    fs::remove(store);
+                                    fs::create_directories(store / "x");
+                                },
+                                "is a directory, not a file"},
+                    Unreachable{"Fifo",
+                                [](const fs::path& store) {
+                                    fs::remove(store);
+                                    ::mkfifo(store.c_str(), 0666);
+                                },
+                                "is not a regular file"}),
+    [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
+
+// Another process holding the store's lock, as a second game started over the
+// same save directory would find the first.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& name) {
+        int started[2], stop[2];
+        if (::pipe(started) != 0 || ::pipe(stop) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(started[0]);
+            ::close(stop[1]);
+            std::string problem;
+            char held = SharedObject::claim(name, problem) ? 1 : 0;
+            if (::write(started[1], &held, 1) != 1) std::_Exit(1);
+            char ignored;
+            while (::read(stop[0], &ignored, 1) > 0) {
+            }
+            std::_Exit(0);
+        }
+        ::close(started[1]);
+        ::close(stop[0]);
+        stop_ = stop[1];
+        char held = 0;
+        holds_ = ::read(started[0], &held, 1) == 1 && held == 1;
+        ::close(started[0]);
+    }
+    ~OtherGame() { end(); }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+    bool holds() const { return holds_; }
+    void end() {
+        if (pid_ <= 0) return;
+        ::close(stop_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int stop_ = -1;
+    bool holds_ = false;
+};
+
+std::map<std::string, std::string> filesOf(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? readFile(entry.path()) : "(not a file)";
+    return files;
+}
+
+// Held by another game, the store is neither read nor written: a damaged store
+// stays in place, a temporary stays (it may be the other game's save in
+// progress), and saves are refused with the way out.
+TEST(SharedObjectTest, AStoreAnotherGameHoldsIsNeitherReadNorWritten) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    SharedObject::unloadAll();
+    fs::path store = storePath(dir, "game");
+    writeFile(store, "damaged\n");
+    writeFile(withSuffix(store, ".tmp-Qw3rty"), "another game's save in progress");
+    const auto before = filesOf(dir.saves());
+
+    OtherGame other("game");
+    ASSERT_TRUE(other.holds());
+    std::string problem;
+    EXPECT_FALSE(SharedObject::claim("game", problem));
+    EXPECT_NE(problem.find("another game is using the saved progress in " + store.string()), std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find("--save-dir DIR or VELK_SAVE_DIR"), std::string::npos) << problem;
+    {
+        TraceCapture trace;
+        testing::internal::CaptureStderr();
+        auto so = SharedObject::getLocal("game");
+        EXPECT_EQ(so->data().size(), 0u);
+        so->data().set("coins", 3);
+        EXPECT_FALSE(so->flush());
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(trace.lines.size(), 2u);
+        EXPECT_EQ(trace.lines[0], problem + "; this run neither reads nor saves it");
+        EXPECT_EQ(trace.lines[1], "progress cannot be saved: " + problem + "; play goes on without saving");
+    }
+    EXPECT_EQ(filesOf(dir.saves()), before);
+
+    // Once the other game has ended, the store is this game's again.
+    other.end();
+    EXPECT_EQ(coinsAfterReload("game"), 1);
+    EXPECT_EQ(readFile(withSuffix(store, ".unreadable")), "damaged\n");
+    EXPECT_FALSE(fs::exists(withSuffix(store, ".tmp-Qw3rty")));
 }
 
 TEST(SharedObjectTest, SaveDirectoryComesFromTheSettingThenTheEnvironment) {
