@@ -1,5 +1,7 @@
 #include "TextLayout.h"
 
+#include <algorithm>
+
 #include "runtime/core/Utf8.h"
 
 namespace rt {
@@ -10,9 +12,11 @@ TextLayout::TextLayout(const Font& font, const TextBlock& block) {
     for (std::u32string& text : splitLines(Utf8::decode(block.text))) {
         double width = 0;
         for (char32_t c : text) width += font.advance(c, block.size);
+        textWidth_ = std::max(textWidth_, width);
         lines_.push_back(Line{std::move(text), lineX(block, width), baseline, width});
         baseline += lineHeight;
     }
+    textHeight_ = lines_.empty() ? 0 : lineHeight * static_cast<double>(lines_.size());
 }
 
 std::vector<std::u32string> TextLayout::splitLines(const std::u32string& text) {

@@ -25,12 +25,17 @@ public:
     TextLayout(const Font& font, const TextBlock& block);
 
     const std::vector<Line>& lines() const { return lines_; }
+    // The extent of the text itself, without gutters.
+    double textWidth() const { return textWidth_; }
+    double textHeight() const { return textHeight_; }
 
 private:
     static std::vector<std::u32string> splitLines(const std::u32string& text);
     static double lineX(const TextBlock& block, double lineWidth);
 
     std::vector<Line> lines_;
+    double textWidth_ = 0;
+    double textHeight_ = 0;
 };
 
 }  // namespace rt

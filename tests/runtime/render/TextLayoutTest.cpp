@@ -25,6 +25,7 @@ TEST(TextLayoutTest, AlignsEachLineBetweenTheGutters) {
                                                                : 200 - 2 - line.width;
             EXPECT_DOUBLE_EQ(line.x, expected);
         }
+        EXPECT_DOUBLE_EQ(layout.textWidth(), layout.lines()[0].width);
     }
 }
 
@@ -34,6 +35,7 @@ TEST(TextLayoutTest, StacksLinesByLineHeight) {
     ASSERT_EQ(layout.lines().size(), 4u);
     EXPECT_DOUBLE_EQ(layout.lines()[0].baseline, 2 + font.ascent(16));
     EXPECT_DOUBLE_EQ(layout.lines()[3].baseline - layout.lines()[2].baseline, font.lineHeight(16));
+    EXPECT_DOUBLE_EQ(layout.textHeight(), 4 * font.lineHeight(16));
     EXPECT_TRUE(rt::TextLayout(font, blockOf("", rt::TextAlign::Left)).lines().empty());
 }
 
