@@ -67,6 +67,7 @@ void DisplayRenderer::drawContent(const DisplayObject& object, const DrawState& 
 // display/ needs nothing of render/.
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       const Rectangle* clipRect) {
+    checkAlive();
     std::optional<Rectangle> clip;
     if (clipRect) clip = *clipRect;
     DisplayRenderer(*this, clip).drawTree(source, DrawState(matrix, colorTransform ? *colorTransform : ColorTransform()));

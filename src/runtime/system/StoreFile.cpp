@@ -156,6 +156,9 @@ fs::path StoreFile::backupPath() const { return withSuffix(path_, ".bak"); }
 
 fs::path StoreFile::fileOf(Source source) const { return source == Source::store ? path_ : backupPath(); }
 
+// The file read after `source`: the backup after the store, then none.
+StoreFile::Source StoreFile::after(Source source) { return source == Source::store ? Source::backup : Source::none; }
+
 StoreData StoreFile::open() {
     if (path_.empty()) return {};
     takeLock();
@@ -180,13 +183,12 @@ StoreData StoreFile::reject(const std::string& problem) {
     const std::string damage = "is damaged (" + problem + ")";
     // Left where it is, it would become the backup at the next save.
     if (!setAside(file, damage)) refusal_ = file.string() + " " + damage + " and cannot be moved aside";
-    return readFrom(loadedFrom_ == Source::store ? Source::backup : Source::none);
+    return readFrom(after(loadedFrom_));
 }
 
 // The first good file from `first` on; damaged ones on the way are set aside.
 StoreData StoreFile::readFrom(Source first) {
-    for (Source source = first; source != Source::none;
-         source = source == Source::store ? Source::backup : Source::none) {
+    for (Source source = first; source != Source::none; source = after(source)) {
         const fs::path file = fileOf(source);
         StoreRead read = readStore(file);
         switch (read.status) {

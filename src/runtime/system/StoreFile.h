@@ -44,6 +44,7 @@ private:
     enum class Source { store, backup, none };
 
     std::filesystem::path fileOf(Source source) const;
+    static Source after(Source source);
     // Another game's lock refuses the store for the run; a lock file that
     // cannot be made (a directory that cannot be written) leaves it unlocked.
     void takeLock();
