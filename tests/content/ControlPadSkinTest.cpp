@@ -258,15 +258,6 @@ protected:
     rt::Runtime runtime;
 };
 
-// How many pixels of a stage rectangle differ between two screenshots.
-int changedPixels(const rt::BitmapData& before, const rt::BitmapData& after, const Rectangle& area) {
-    int changed = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
-            if (before.getPixel32(x, y) != after.getPixel32(x, y)) ++changed;
-    return changed;
-}
-
 // With touch, so that every part of the skin shows.
 TEST_F(ControlPadScreenTest, TheScreenshotShowsTheHeadUpDisplayAndLeavesTheMiddleToTheLevel) {
     rt::Multitouch::setSupportsTouchEvents(true);
@@ -294,11 +285,12 @@ TEST_F(ControlPadScreenTest, TheScreenshotShowsTheHeadUpDisplayAndLeavesTheMiddl
                              "bossHp", "soundBtn", "restartBtn", "returnBtn", "arrTouchPad", "vBtns", "vkInfo"}) {
         auto part = body->getChildByName(name);
         ASSERT_TRUE(part) << name;
-        EXPECT_GT(changedPixels(*level, *shot, part->getBounds(runtime.stage().get())), 0) << name << " is not drawn";
+        EXPECT_GT(fixtures::differingPixels(*level, *shot, part->getBounds(runtime.stage().get())), 0)
+            << name << " is not drawn";
     }
     const Rectangle bossBar = child(body, "bossHp")->getBounds(runtime.stage().get());
-    EXPECT_EQ(changedPixels(*level, *withoutBoss, bossBar), 0) << "the boss bar shows before any boss";
-    EXPECT_EQ(changedPixels(*level, *shot, kMiddle), 0) << "the middle of the play area is covered";
+    EXPECT_EQ(fixtures::differingPixels(*level, *withoutBoss, bossBar), 0) << "the boss bar shows before any boss";
+    EXPECT_EQ(fixtures::differingPixels(*level, *shot, kMiddle), 0) << "the middle of the play area is covered";
     EXPECT_EQ(child(body, "vkInfo")->currentFrameLabel(), "en") << "the key help shows the edition's frame";
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ContentLibrary.h"
+#include "fixtures/DisplayFixtures.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/HitTest.h"
 #include "runtime/display/SimpleButton.h"
@@ -237,10 +238,7 @@ TEST(ScreenSkinContentTest, TheTitlesPanelsHideTheWholeTitleWhenShown) {
                 if (title->getChildAt(i) != panel) title->getChildAt(i)->setVisible(false);
             rt::BitmapData alone(800, 480, false, 0xFF000000);
             alone.draw(*title);
-            int showingThrough = 0;
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 800; ++x) showingThrough += shown.getPixel32(x, y) != alone.getPixel32(x, y);
-            EXPECT_EQ(showingThrough, 0) << "pixels of the title show through the panel";
+            EXPECT_EQ(fixtures::differingPixels(shown, alone), 0) << "pixels of the title show through the panel";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "fixtures/DisplayFixtures.h"
 #include "fixtures/ShippedGame.h"
 #include "game/GameManager.h"
 #include "game/SceneName.h"
@@ -37,14 +38,7 @@ protected:
         rt::StageRenderer hidden;
         hidden.render(*game.runtime.stage());
         for (int i = 0; i < 2; ++i) parts[i]->setVisible(wereVisible[i]);
-        return differing(shown.framebuffer(), hidden.framebuffer());
-    }
-
-    static int differing(const rt::BitmapData& a, const rt::BitmapData& b) {
-        int changed = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) changed += a.getPixel32(x, y) != b.getPixel32(x, y);
-        return changed;
+        return fixtures::differingPixels(shown.framebuffer(), hidden.framebuffer());
     }
 
     fixtures::ShippedGame game;
