@@ -1,11 +1,11 @@
 #include "StoreFormat.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <vector>
 
 #include "PercentEncoding.h"
+#include "runtime/core/Crc32.h"
 
 namespace rt {
 
@@ -17,23 +17,6 @@ constexpr std::size_t kChecksumDigits = 8;
 
 // Keys and strings keep every byte but white space, control bytes and '%'.
 bool plainByte(unsigned char c) { return c > ' ' && c != '%' && c != 0x7F; }
-
-// CRC-32 (the polynomial of zip and PNG): every one-bit flip and every burst
-// of up to 32 bits changes it.
-std::uint32_t crc32(std::string_view bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < t.size(); ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 std::string checksumText(std::string_view bytes) {
     char buffer[9];

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/Crc32.h"
 #include "runtime/display/PngCodec.h"
 #include "runtime/render/PixelGrid.h"
 
@@ -18,15 +19,6 @@ void writeFile(const std::string& path, const std::string& bytes) {
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-}
-
-std::uint32_t crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -43,7 +35,7 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
     constexpr std::size_t kHeaderType = 12, kHeaderData = 16, kHeaderCrc = 29;  // after the signature
     putU32(png, kHeaderData, width);
     putU32(png, kHeaderData + 4, height);
-    putU32(png, kHeaderCrc, crc32(png.substr(kHeaderType, kHeaderCrc - kHeaderType)));
+    putU32(png, kHeaderCrc, rt::crc32(png.substr(kHeaderType, kHeaderCrc - kHeaderType)));
     return png;
 }
 
