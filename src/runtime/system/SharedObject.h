@@ -20,9 +20,9 @@ public:
     // takes the store's lock: a store another game holds reads as empty and
     // refuses every save. Throws std::invalid_argument for an empty name.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
-    // Takes the lock of the named store for the rest of the run without
-    // reading it, so that no other game uses the store meanwhile; false, with
-    // `problem` saying so, when another game holds it.
+    // Takes the lock of the named store without reading it, so that no other
+    // game uses the store meanwhile; false, with `problem` saying so, when
+    // another game holds it.
     static bool claim(const std::string& name, std::string& problem);
 
     StoreData& data() { return data_; }
@@ -46,7 +46,8 @@ public:
     // every other byte is %XX, so no name reaches outside the save directory.
     static std::string fileNameFor(std::string_view name);
 
-    // Forgets the stores of this run, so the next getLocal reads the files again.
+    // Forgets the stores of this run and lets their locks go, so the next
+    // getLocal takes the locks and reads the files again.
     static void unloadAll();
 
     // Made by getLocal; public for std::make_shared.

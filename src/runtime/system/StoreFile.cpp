@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "StoreFormat.h"
+#include "StoreLock.h"
 #include "runtime/core/RegularFile.h"
 #include "runtime/core/Trace.h"
 
@@ -167,14 +168,14 @@ StoreData StoreFile::open() {
         return {};
     }
     // Without the lock a temporary may be another game's save in progress.
-    if (lock_) removeLeftovers(path_);
+    if (locked_) removeLeftovers(path_);
     return readFrom(Source::store);
 }
 
 void StoreFile::takeLock() {
     StoreLock::Result taken = StoreLock::take(path_);
-    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) refusal_ = StoreLock::inUseMessage(path_);
-    lock_ = std::move(taken.lock);
+    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) refusal_ = taken.problem;
+    locked_ = taken.outcome == StoreLock::Outcome::held;
 }
 
 StoreData StoreFile::reject(const std::string& problem) {
@@ -218,7 +219,7 @@ void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
 bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (path_.empty()) return failed(problem, "there is no save directory (no --save-dir and no home directory)");
     // The save directory may not have been writable when the store was opened.
-    if (!lock_ && refusal_.empty()) takeLock();
+    if (!locked_ && refusal_.empty()) takeLock();
     if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);

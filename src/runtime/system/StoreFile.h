@@ -1,11 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "StoreData.h"
-#include "StoreLock.h"
 
 namespace rt {
 
@@ -25,7 +23,6 @@ class StoreFile {
 public:
     explicit StoreFile(std::filesystem::path path);
 
-    const std::filesystem::path& path() const { return path_; }
     std::filesystem::path backupPath() const;
 
     // The store's data, else its backup's, else nothing.
@@ -53,7 +50,7 @@ private:
     bool keepBackupOfCurrent(std::string& problem) const;
 
     std::filesystem::path path_;
-    std::shared_ptr<StoreLock> lock_;
+    bool locked_ = false;
     // Where the data handed out came from, until a save replaces them.
     Source loadedFrom_ = Source::none;
     // Why nothing is saved this run; empty while saving is allowed.
