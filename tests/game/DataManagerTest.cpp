@@ -132,8 +132,10 @@ TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
     EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
 }
 
-// A save directory that cannot be made: the game plays on with its progress in
-// memory, the player hears of it once, and a later save that can write keeps it.
+// A save directory that cannot be made holds no lock: the game plays on with
+// its progress in memory, the player hears once why nothing is read and once
+// why nothing is saved, and nothing is saved that run, not even once the way
+// is clear.
 TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce) {
     std::ofstream(saves.saves()) << "a file where the save directory goes";
     TraceCapture trace;
@@ -141,13 +143,16 @@ TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce)
     DataManager::readCurrentData();
     DataManager::coinNum = 120;
     DataManager::saveCurrentData();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
-    EXPECT_EQ(trace.lines.size(), 1u);
-
     std::filesystem::remove(saves.saves());
     DataManager::saveCurrentData();
-    EXPECT_EQ(storeOnDisk().get("coinNum").toInt(), 120);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
+    ASSERT_EQ(trace.lines.size(), 2u);
+    EXPECT_NE(trace.lines[0].find("the save directory " + saves.saves().string() + " cannot be made"),
+              std::string::npos)
+        << trace.lines[0];
+    EXPECT_NE(trace.lines[1].find("progress cannot be saved"), std::string::npos) << trace.lines[1];
+    EXPECT_FALSE(fs::exists(saves.saves()));
 }
 
 TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {

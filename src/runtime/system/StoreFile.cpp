@@ -174,8 +174,9 @@ StoreData StoreFile::open() {
 
 void StoreFile::takeLock() {
     StoreLock::Result taken = StoreLock::take(path_);
-    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) refusal_ = taken.problem;
     locked_ = taken.outcome == StoreLock::Outcome::held;
+    if (taken.outcome == StoreLock::Outcome::unsupported) Trace::warn(taken.problem);
+    else if (!locked_) refusal_ = taken.problem;
 }
 
 StoreData StoreFile::reject(const std::string& problem) {
@@ -218,8 +219,6 @@ void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
 
 bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (path_.empty()) return failed(problem, "there is no save directory (no --save-dir and no home directory)");
-    // The save directory may not have been writable when the store was opened.
-    if (!locked_ && refusal_.empty()) takeLock();
     if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);

@@ -11,8 +11,8 @@ namespace rt {
 // temporary file of its own and renames it over the store, after copying the
 // store it replaces to the backup.
 //
-// Opening takes the store's lock first: a store another game holds is neither
-// read nor written. A file whose content is damaged is renamed aside
+// Opening takes the store's lock first: a store another game holds, or whose
+// lock file cannot be opened, is neither read nor written. A file whose content is damaged is renamed aside
 // (".unreadable", numbered when taken) and reported, never deleted or written
 // over. A file that cannot be opened for another reason (permissions, an I/O
 // error, something not a file in its place) is reported and left where it is,
@@ -42,8 +42,9 @@ private:
 
     std::filesystem::path fileOf(Source source) const;
     static Source after(Source source);
-    // Another game's lock refuses the store for the run; a lock file that
-    // cannot be made (a directory that cannot be written) leaves it unlocked.
+    // Another game's lock, or a lock file that cannot be made or opened,
+    // refuses the store for the run; a file system that cannot lock at all is
+    // reported and leaves it unlocked.
     void takeLock();
     StoreData readFrom(Source first);
     void leaveInPlace(const std::filesystem::path& file, const std::string& problem);

@@ -37,6 +37,13 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::map<std::string, std::string> filesOf(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? readFile(entry.path()) : "(not a file)";
+    return files;
+}
+
 fs::path storePath(const ScopedSaveDirectory& dir, const std::string& name) {
     return dir.saves() / (SharedObject::fileNameFor(name) + ".store");
 }
@@ -346,6 +353,7 @@ TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNoth
     fs::permissions(dir.root(), fs::perms::all);
     fs::permissions(dir.saves(), fs::perms::all);
     fs::permissions(withSuffix(store, ".bak"), fs::perms::owner_read | fs::perms::others_read);
+    fs::remove(withSuffix(store, ".lock"));  // the child makes its own
     GetParam().block(store);
     const fs::file_type blocked = fs::symlink_status(store).type();
     const std::string blockedBytes = blocked == fs::file_type::regular ? readFile(store) : "";
@@ -392,6 +400,71 @@ INSTANTIATE_TEST_SUITE_P(
                                 "is not a regular file"}),
     [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
 
+struct LockBlock {
+    const char* what;
+    void (*block)(const fs::path& lock);
+    const char* reason;
+};
+
+void PrintTo(const LockBlock& b, std::ostream* out) { *out << b.what; }
+
+class SharedObjectLockTest : public testing::TestWithParam<LockBlock> {};
+
+// A store whose lock file cannot be opened cannot be kept to one game: it is
+// said why, and the run neither reads nor saves it. Run in a child that is not
+// the owner of the files, so permissions hold also when the tests run as root.
+TEST_P(SharedObjectLockTest, ALockFileThatCannotBeOpenedRefusesTheStoreForTheRun) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    SharedObject::unloadAll();
+    const fs::path lock = withSuffix(storePath(dir, "game"), ".lock");
+    fs::remove(lock);
+    fs::permissions(dir.root(), fs::perms::all);
+    fs::permissions(dir.saves(), fs::perms::all);
+    GetParam().block(lock);
+    const auto before = filesOf(dir.saves());
+
+    // Exit status: the coins read, plus 100 when a save went through.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            auto so = SharedObject::getLocal("game");
+            const int coins = so->data().get("coins").toInt();
+            so->data().set("coins", 5);
+            std::_Exit(coins + (so->flush() ? 100 : 0));
+        },
+        testing::ExitedWithCode(0),
+        std::string("velkandrost: the lock file .*game.store.lock cannot be opened \\(") + GetParam().reason +
+            "\\); this run neither reads nor saves it\n"
+            "velkandrost: progress cannot be saved: the lock file .*; play goes on without saving\n");
+
+    fs::permissions(dir.saves(), fs::perms::owner_all);
+    EXPECT_EQ(filesOf(dir.saves()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SharedObjectLockTest,
+    testing::Values(LockBlock{"Directory", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
+                    LockBlock{"SymbolicLink",
+                              [](const fs::path& lock) {
+                                  writeFile(withSuffix(lock, ".target"), "");
+                                  fs::create_symlink(withSuffix(lock, ".target"), lock);
+                              },
+                              "it is a symbolic link"},
+                    LockBlock{"NotWritable",
+                              [](const fs::path& lock) {
+                                  writeFile(lock, "");
+                                  fs::permissions(lock, fs::perms::owner_read | fs::perms::others_read);
+                              },
+                              "Permission denied"},
+                    LockBlock{"ReadOnlyDirectory",
+                              [](const fs::path& lock) {
+                                  fs::permissions(lock.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                                          fs::perms::others_read | fs::perms::others_exec);
+                              },
+                              "Permission denied"}),
+    [](const testing::TestParamInfo<LockBlock>& info) { return std::string(info.param.what); });
+
 // Another process holding the store's lock, as a second game started over the
 // same save directory would find the first.
 class OtherGame {
@@ -435,13 +508,6 @@ private:
     int stop_ = -1;
     bool holds_ = false;
 };
-
-std::map<std::string, std::string> filesOf(const fs::path& directory) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(directory))
-        files[entry.path().filename().string()] = entry.is_regular_file() ? readFile(entry.path()) : "(not a file)";
-    return files;
-}
 
 // Held by another game, the store is neither read nor written: a damaged store
 // stays in place, a temporary stays (it may be the other game's save in
