@@ -239,7 +239,7 @@ bool StoreFile::save(const StoreData& data, std::string& problem) {
 // The store about to be replaced becomes the backup when it is good; a
 // damaged one is moved aside rather than replaced unseen, and one that
 // cannot be read now is not replaced at all.
-bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
+bool StoreFile::keepBackupOfCurrent(std::string& problem) {
     StoreRead current = readStore(path_);
     switch (current.status) {
         case StoreRead::Status::missing:
@@ -252,7 +252,19 @@ bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
         case StoreRead::Status::good:
             break;
     }
-    return replaceDurably(backupPath(), current.bytes, problem);
+    keepBackup(current.bytes);
+    return true;
+}
+
+// Progress saved without a backup (a directory in its place, no room for it
+// on the disk) is better than progress lost at exit; said once while it
+// keeps failing.
+void StoreFile::keepBackup(const std::string& bytes) {
+    std::string problem;
+    const bool kept = replaceDurably(backupPath(), bytes, problem);
+    if (!kept && !backupFailing_)
+        Trace::warn("no backup of the saved progress can be kept: " + problem + "; the progress is saved without one");
+    backupFailing_ = !kept;
 }
 
 }  // namespace rt

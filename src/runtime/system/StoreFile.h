@@ -9,7 +9,8 @@ namespace rt {
 
 // The file of one local store, with its backup beside it. Saving writes a
 // temporary file of its own and renames it over the store, after copying the
-// store it replaces to the backup.
+// store it replaces to the backup; a backup that cannot be kept is reported
+// and does not stop the store being saved.
 //
 // Opening takes the store's lock first: a store another game holds, or whose
 // lock file cannot be opened, is neither read nor written. A file whose content is damaged is renamed aside
@@ -48,7 +49,8 @@ private:
     void takeLock();
     StoreData readFrom(Source first);
     void leaveInPlace(const std::filesystem::path& file, const std::string& problem);
-    bool keepBackupOfCurrent(std::string& problem) const;
+    bool keepBackupOfCurrent(std::string& problem);
+    void keepBackup(const std::string& bytes);
 
     std::filesystem::path path_;
     bool locked_ = false;
@@ -56,6 +58,8 @@ private:
     Source loadedFrom_ = Source::none;
     // Why nothing is saved this run; empty while saving is allowed.
     std::string refusal_;
+    // The last save could not keep a backup.
+    bool backupFailing_ = false;
 };
 
 }  // namespace rt

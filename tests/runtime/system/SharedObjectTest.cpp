@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
@@ -205,6 +207,28 @@ TEST(SharedObjectTest, MissingStoreIsReadFromItsBackup) {
     EXPECT_EQ(coinsAfterReload("game"), 1);
 }
 
+// Files this process writes cannot grow past `bytes` while it lives, as on a
+// disk with only that much room left; it holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int);
+};
+
 TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     ScopedSaveDirectory dir;
     auto so = SharedObject::getLocal("game");
@@ -213,18 +237,73 @@ TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     fs::path store = storePath(dir, "game");
     std::string good = readFile(store);
 
-    // A directory where the backup goes makes the save fail, also for root.
-    fs::path backup = withSuffix(store, ".bak");
-    fs::create_directories(backup / "blocker");
     so->data().set("coins", 2);
-    EXPECT_FALSE(so->flush());
+    {
+        FileSizeLimit full(8);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(so->flush());
+        testing::internal::GetCapturedStderr();
+    }
     EXPECT_EQ(readFile(store), good);
     EXPECT_EQ(so->data().get("coins").toInt(), 2);
 
-    fs::remove_all(backup);
     EXPECT_TRUE(so->flush());
     EXPECT_EQ(coinsAfterReload("game"), 2);
     EXPECT_EQ(readFile(withSuffix(store, ".bak")), good);
+}
+
+// A backup that cannot be kept does not stop the store being replaced whole;
+// the player hears of it once while it keeps failing, and the backup is kept
+// again as soon as it can be.
+TEST(SharedObjectTest, AStoreIsSavedWhenItsBackupCannotBeKept) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    const fs::path backup = withSuffix(storePath(dir, "game"), ".bak");
+    fs::remove(backup);
+    fs::create_directories(backup / "blocker");
+    auto so = SharedObject::getLocal("game");
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    for (int coins = 3; coins <= 5; ++coins) {
+        so->data().set("coins", coins);
+        EXPECT_TRUE(so->flush());
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
+                                  " cannot be replaced (Is a directory); the progress is saved without one");
+    EXPECT_TRUE(fs::is_directory(backup / "blocker"));
+
+    fs::remove_all(backup);
+    so->data().set("coins", 6);
+    EXPECT_TRUE(so->flush());
+    EXPECT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(coinsAfterReload("game"), 6);
+    fs::remove(storePath(dir, "game"));
+    EXPECT_EQ(coinsAfterReload("game"), 5) << "the backup is kept again";
+}
+
+// The disk has room for the new store, not for the larger one it replaces.
+TEST(SharedObjectTest, AStoreIsSavedWhenThereIsNoRoomForItsBackup) {
+    ScopedSaveDirectory dir;
+    auto so = SharedObject::getLocal("game");
+    so->data().set("note", std::string(4000, 'n'));
+    ASSERT_TRUE(so->flush());
+    so->data().set("note", StoreValue());
+    so->data().set("coins", 7);
+    TraceCapture trace;
+    {
+        FileSizeLimit nearlyFull(1000);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(so->flush());
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(coinsAfterReload("game"), 7);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_NE(trace.lines[0].find("no backup of the saved progress can be kept: "), std::string::npos);
+    EXPECT_NE(trace.lines[0].find("cannot be written (File too large)"), std::string::npos) << trace.lines[0];
+    for (const auto& [name, bytes] : filesOf(dir.saves()))
+        EXPECT_TRUE(name == "game.store" || name == "game.store.lock") << name << " is left behind";
 }
 
 // Whatever stops the write, the player hears of it once, with the reason, and
