@@ -41,10 +41,22 @@ bool tooLargeFile(const fs::path& path, const fs::file_status& status) {
     return fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestStore && !ec;
 }
 
+// A symbolic link to nothing (a file or directory on a drive that is not
+// mounted): what is wrong with it, else nothing.
+std::optional<std::string> danglingLink(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return std::nullopt;
+    if (fs::status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
+    return "is a symbolic link to " + fs::read_symlink(path, ec).string() + ", which is not there";
+}
+
 StoreRead readStore(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return {};
+    if (status.type() == fs::file_type::not_found) {
+        std::optional<std::string> dangling = danglingLink(path);
+        return dangling ? unreachable(*dangling) : StoreRead{};
+    }
     if (ec) return unreachable("cannot be read (" + ec.message() + ")");
     std::string problem;
     std::optional<std::string> bytes = RegularFile::read(path, kLargestStore, problem);
@@ -173,6 +185,11 @@ StoreData StoreFile::open() {
 }
 
 void StoreFile::takeLock() {
+    const fs::path directory = path_.parent_path();
+    if (std::optional<std::string> dangling = danglingLink(directory)) {
+        refusal_ = "the save directory " + directory.string() + " " + *dangling;
+        return;
+    }
     StoreLock::Result taken = StoreLock::take(path_);
     locked_ = taken.outcome == StoreLock::Outcome::held;
     if (taken.outcome == StoreLock::Outcome::unsupported) Trace::warn(taken.problem);
@@ -261,7 +278,10 @@ bool StoreFile::keepBackupOfCurrent(std::string& problem) {
 // keeps failing.
 void StoreFile::keepBackup(const std::string& bytes) {
     std::string problem;
-    const bool kept = replaceDurably(backupPath(), bytes, problem);
+    std::optional<std::string> dangling = danglingLink(backupPath());
+    // A link to nothing is left for when its target is back.
+    if (dangling) problem = backupPath().string() + " " + *dangling;
+    const bool kept = !dangling && replaceDurably(backupPath(), bytes, problem);
     if (!kept && !backupFailing_)
         Trace::warn("no backup of the saved progress can be kept: " + problem + "; the progress is saved without one");
     backupFailing_ = !kept;

@@ -13,13 +13,15 @@ namespace rt {
 // and does not stop the store being saved.
 //
 // Opening takes the store's lock first: a store another game holds, or whose
-// lock file cannot be opened, is neither read nor written. A file whose content is damaged is renamed aside
-// (".unreadable", numbered when taken) and reported, never deleted or written
-// over. A file that cannot be opened for another reason (permissions, an I/O
-// error, something not a file in its place) is reported and left where it is,
-// and nothing is saved for the rest of the run, so progress that cannot be
-// read now is not replaced by a game started without it. The temporary files
-// a save cut short leaves behind are removed on opening, under the lock.
+// lock file cannot be opened, is neither read nor written; so is one whose
+// save directory links to nothing. A file whose content is damaged is renamed
+// aside (".unreadable", numbered when taken) and reported, never deleted or
+// written over. A file that cannot be opened for another reason (permissions,
+// an I/O error, something not a file in its place, a link to nothing) is
+// reported and left where it is, and nothing is saved for the rest of the
+// run, so progress that cannot be read now is not replaced by a game started
+// without it. The temporary files a save cut short leaves behind are removed
+// on opening, under the lock.
 class StoreFile {
 public:
     explicit StoreFile(std::filesystem::path path);
@@ -43,9 +45,9 @@ private:
 
     std::filesystem::path fileOf(Source source) const;
     static Source after(Source source);
-    // Another game's lock, or a lock file that cannot be made or opened,
-    // refuses the store for the run; a file system that cannot lock at all is
-    // reported and leaves it unlocked.
+    // Another game's lock, a lock file that cannot be made or opened, or a
+    // save directory that links to nothing refuses the store for the run; a
+    // file system that cannot lock at all is reported and leaves it unlocked.
     void takeLock();
     StoreData readFrom(Source first);
     void leaveInPlace(const std::filesystem::path& file, const std::string& problem);

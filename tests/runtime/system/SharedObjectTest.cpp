@@ -476,7 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::remove(store);
                                     ::mkfifo(store.c_str(), 0666);
                                 },
-                                "is not a regular file"}),
+                                "is not a regular file"},
+                    Unreachable{"LinkToNothing",
+                                [](const fs::path& store) {
+                                    fs::remove(store);
+                                    fs::create_symlink("/velk-unmounted-drive/game.store", store);
+                                },
+                                "is a symbolic link to /velk-unmounted-drive/game.store, which is not there"}),
     [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
 
 struct LockBlock {
@@ -543,6 +549,66 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               "Permission denied"}),
     [](const testing::TestParamInfo<LockBlock>& info) { return std::string(info.param.what); });
+
+// A backup linked to a drive that is not mounted is never saved over: while
+// the store reads, saves go on without a backup; read in place of a missing
+// store, it is reported and nothing is saved that run.
+TEST(SharedObjectTest, ABackupLinkedToNothingIsLeftInPlace) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    const fs::path store = storePath(dir, "game"), backup = withSuffix(store, ".bak");
+    const fs::path target = dir.root() / "unmounted" / "game.store.bak";
+    fs::remove(backup);
+    fs::create_symlink(target, backup);
+    SharedObject::unloadAll();
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("game");
+    for (int coins = 3; coins <= 4; ++coins) {
+        so->data().set("coins", coins);
+        EXPECT_TRUE(so->flush());
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
+                                  " is a symbolic link to " + target.string() +
+                                  ", which is not there; the progress is saved without one");
+    EXPECT_EQ(fs::read_symlink(backup), target);
+
+    fs::remove(store);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(coinsAfterReload("game"), 0);
+    so = SharedObject::getLocal("game");
+    so->data().set("coins", 5);
+    EXPECT_FALSE(so->flush());
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 3u);
+    EXPECT_EQ(trace.lines[1], "saved data " + backup.string() + " is a symbolic link to " + target.string() +
+                                  ", which is not there; it is left as it is, and this run saves no progress");
+    EXPECT_EQ(fs::read_symlink(backup), target);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store)));
+}
+
+// A save directory linked to a drive that is not mounted: said why, neither
+// read nor saved over, and nothing is made where the link leads.
+TEST(SharedObjectTest, ASaveDirectoryLinkedToNothingIsLeftInPlace) {
+    ScopedSaveDirectory dir;
+    const fs::path target = dir.root() / "unmounted" / "saves";
+    fs::create_symlink(target, dir.saves());
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("game");
+    so->data().set("coins", 3);
+    EXPECT_FALSE(so->flush());
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 2u);
+    const std::string told =
+        "the save directory " + dir.saves().string() + " is a symbolic link to " + target.string() + ", which is not there";
+    EXPECT_EQ(trace.lines[0], told + "; this run neither reads nor saves it");
+    EXPECT_EQ(trace.lines[1], "progress cannot be saved: " + told + "; play goes on without saving");
+    EXPECT_EQ(fs::read_symlink(dir.saves()), target);
+    EXPECT_FALSE(fs::exists(dir.root() / "unmounted"));
+}
 
 // Another process holding the store's lock, as a second game started over the
 // same save directory would find the first.
