@@ -25,8 +25,13 @@ public:
     // another game holds it.
     static bool claim(const std::string& name, std::string& problem);
 
+    using Origin = StoreFile::Origin;
+
     StoreData& data() { return data_; }
     const StoreData& data() const { return data_; }
+    // Where the data came from, so a reader can tell a store that holds none
+    // of its keys from no store at all.
+    Origin origin() const { return file_.origin(); }
     // Writes the data to the store's file; false when nothing was written (the
     // values stay here, and the next flush tries again). The first failure is
     // reported with its reason; later ones only after a flush has succeeded.

@@ -31,6 +31,7 @@ struct StoreRead {
     StoreData data;
     std::string bytes;
     std::string problem;  // what is wrong with the file: "is damaged (...)", "cannot be read (...)"
+    bool checksummed = false;
 };
 
 StoreRead damaged(std::string problem) { return {StoreRead::Status::damaged, {}, {}, std::move(problem)}; }
@@ -61,9 +62,10 @@ StoreRead readStore(const fs::path& path) {
     std::string problem;
     std::optional<std::string> bytes = RegularFile::read(path, kLargestStore, problem);
     if (!bytes) return tooLargeFile(path, status) ? damaged(problem) : unreachable(problem);
-    auto data = StoreFormat::decode(*bytes, problem);
+    bool checksummed = false;
+    auto data = StoreFormat::decode(*bytes, problem, checksummed);
     if (!data) return damaged("is damaged (" + problem + ")");
-    return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}};
+    return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}, checksummed};
 }
 
 fs::path freeAsideName(const fs::path& path) {
@@ -167,6 +169,11 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
 
 fs::path StoreFile::backupPath() const { return withSuffix(path_, ".bak"); }
 
+StoreFile::Origin StoreFile::origin() const {
+    if (loadedFrom_ == Source::none) return Origin::none;
+    return loadedChecksummed_ ? Origin::checksummedFile : Origin::olderFile;
+}
+
 fs::path StoreFile::fileOf(Source source) const { return source == Source::store ? path_ : backupPath(); }
 
 // The file read after `source`: the backup after the store, then none.
@@ -216,6 +223,7 @@ StoreData StoreFile::readFrom(Source first) {
             case StoreRead::Status::good:
                 if (source == Source::backup) Trace::warn("saved data is read from its backup " + file.string());
                 loadedFrom_ = source;
+                loadedChecksummed_ = read.checksummed;
                 return std::move(read.data);
             case StoreRead::Status::damaged:
                 setAside(file, read.problem);

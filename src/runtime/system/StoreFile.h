@@ -24,6 +24,12 @@ namespace rt {
 // on opening, under the lock.
 class StoreFile {
 public:
+    // Where the data handed out came from: no file (none was read, or a save
+    // has written the data since), a file whose checksum vouches for every
+    // byte, or one written before the checksum was kept, whose damage only
+    // its reader can tell.
+    enum class Origin { none, checksummedFile, olderFile };
+
     explicit StoreFile(std::filesystem::path path);
 
     std::filesystem::path backupPath() const;
@@ -39,6 +45,7 @@ public:
     bool save(const StoreData& data, std::string& problem);
     // Saving is refused for the rest of the run.
     bool savingRefused() const { return !refusal_.empty(); }
+    Origin origin() const;
 
 private:
     enum class Source { store, backup, none };
@@ -58,6 +65,7 @@ private:
     bool locked_ = false;
     // Where the data handed out came from, until a save replaces them.
     Source loadedFrom_ = Source::none;
+    bool loadedChecksummed_ = false;
     // Why nothing is saved this run; empty while saving is allowed.
     std::string refusal_;
     // The last save could not keep a backup.
