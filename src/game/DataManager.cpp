@@ -83,6 +83,50 @@ std::optional<std::string> wrongTypedValue(const rt::StoreData& data) {
     return problem;
 }
 
+bool isGameKey(const std::string& key) {
+    if (key == "played") return true;
+    for (const char* numberKey : kNumberKeys)
+        if (key == numberKey) return true;
+    for (int i = 0; i < DataManager::kGunCount; ++i)
+        if (key == gunKey(i)) return true;
+    return false;
+}
+
+// Without a checksum a flipped bit in a key ("plcyed") still reads: any key
+// the game never writes is damage.
+std::optional<std::string> foreignKey(const rt::StoreData& data) {
+    for (const auto& [key, value] : data)
+        if (!isGameKey(key)) return "it holds " + key + ", a key the game never writes";
+    return std::nullopt;
+}
+
+// Every store the game writes says played yes: a file without it holds no
+// progress, and reading it as a new game would let the saves that follow
+// replace the backup.
+std::optional<std::string> noProgress(const rt::StoreData& data) {
+    if (data.size() == 0) return "it holds no entries";
+    if (!data.has("played")) return "it holds no played entry";
+    if (!data.get("played").toBoolean()) return "played is false";
+    return std::nullopt;
+}
+
+std::optional<std::string> damage(const rt::SharedObject& so) {
+    using Origin = rt::SharedObject::Origin;
+    std::optional<std::string> problem;
+    if (so.origin() == Origin::olderFile) problem = foreignKey(so.data());
+    if (!problem) problem = wrongTypedValue(so.data());
+    if (!problem && so.origin() != Origin::none) problem = noProgress(so.data());
+    return problem;
+}
+
+// The store, with what was read from it but is not the game's progress set
+// aside. Each rejection moves on to the backup, then to no data, so this ends.
+std::shared_ptr<rt::SharedObject> openStore() {
+    auto so = rt::SharedObject::getLocal(DataManager::kStoreName);
+    while (std::optional<std::string> problem = damage(*so)) so->rejectData(*problem);
+    return so;
+}
+
 }  // namespace
 
 void DataManager::init() {
@@ -90,10 +134,9 @@ void DataManager::init() {
 }
 
 void DataManager::readCurrentData() {
-    _so = rt::SharedObject::getLocal(kStoreName);
-    // Each rejection moves on to the backup, then to an empty store, so this ends.
-    while (std::optional<std::string> problem = wrongTypedValue(_so->data())) _so->rejectData(*problem);
+    _so = openStore();
     const rt::StoreData& data = _so->data();
+    // No store was read.
     if (!data.get("played").toBoolean()) {
         createNewData();
         return;
@@ -109,9 +152,10 @@ void DataManager::readCurrentData() {
 }
 
 void DataManager::saveCurrentData() {
-    _so = rt::SharedObject::getLocal(kStoreName);
-    rt::StoreData& data = _so->data();
-    data.set("played", played);
+    // The store a save replaces becomes the backup: it must have been read as progress.
+    _so = openStore();
+    rt::StoreData data;
+    data.set("played", true);
     data.set("passNum", passNum);
     data.set("bulletNum", bulletNum);
     data.set("coinNum", coinNum);
@@ -119,6 +163,7 @@ void DataManager::saveCurrentData() {
     data.set("hp", hp);
     data.set("df", df);
     for (int i = 0; i < kGunCount; ++i) data.set(gunKey(i), gunAble[i]);
+    _so->data() = std::move(data);
     // A refused write keeps the values here; the next save writes them again.
     _so->flush();
 }

@@ -42,8 +42,12 @@ public:
 
     // Chooses the edition from the device language.
     static void init();
-    // Loads the progress, or starts and saves a new game when the store holds none.
+    // Loads the progress, or starts and saves a new game when there is no
+    // store. A store read that is not the game's progress (a value of the
+    // wrong type, no played yes, a key the game never writes in a store
+    // without the checksum) is set aside as damaged and its backup read.
     static void readCurrentData();
+    // Writes the game's keys, and only those, over a store read as progress.
     static void saveCurrentData();
     static void createNewData();
     static void uploadPassNum(int n);

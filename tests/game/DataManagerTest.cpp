@@ -132,8 +132,10 @@ TEST_F(DataManagerTest, SavedProgressReadsBackAfterARestart) {
     EXPECT_EQ(DataManager::lvNum, 0) << "the level is not part of the progress";
 }
 
-// A save directory that cannot be made: the game plays on with its progress in
-// memory, the player hears of it once, and a later save that can write keeps it.
+// A save directory that cannot be made holds no lock: the game plays on with
+// its progress in memory, the player hears once why nothing is read and once
+// why nothing is saved, and nothing is saved that run, not even once the way
+// is clear.
 TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce) {
     std::ofstream(saves.saves()) << "a file where the save directory goes";
     TraceCapture trace;
@@ -141,26 +143,16 @@ TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce)
     DataManager::readCurrentData();
     DataManager::coinNum = 120;
     DataManager::saveCurrentData();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
-    EXPECT_EQ(trace.lines.size(), 1u);
-
     std::filesystem::remove(saves.saves());
     DataManager::saveCurrentData();
-    EXPECT_EQ(storeOnDisk().get("coinNum").toInt(), 120);
-}
-
-TEST_F(DataManagerTest, StoreWithoutATruePlayedStartsANewGame) {
-    for (StoreValue played : {StoreValue(), StoreValue(false)}) {
-        StoreData old;
-        old.set("passNum", 5);
-        old.set("coinNum", 900);
-        old.set("played", played);
-        writeStore(old);
-        DataManager::readCurrentData();
-        EXPECT_EQ(currentProgress(), kNewGame);
-        EXPECT_TRUE(storeOnDisk().get("played").toBoolean());
-    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
+    ASSERT_EQ(trace.lines.size(), 2u);
+    EXPECT_NE(trace.lines[0].find("the save directory " + saves.saves().string() + " cannot be made"),
+              std::string::npos)
+        << trace.lines[0];
+    EXPECT_NE(trace.lines[1].find("progress cannot be saved"), std::string::npos) << trace.lines[1];
+    EXPECT_FALSE(fs::exists(saves.saves()));
 }
 
 TEST_F(DataManagerTest, UnusableNumbersReadAsTheirNewGameValues) {
@@ -331,6 +323,159 @@ TEST_F(DataManagerTest, AFlippedBitIsDamageAndTheProgressComesFromTheBackup) {
     DataManager::readCurrentData();
     EXPECT_EQ(DataManager::coinNum, 501);
     EXPECT_EQ(DataManager::passNum, 4);
+}
+
+fs::path storeFile(const ScopedSaveDirectory& saves) { return saves.saves() / "Velkandrost_2015_09_24_4.store"; }
+
+StoreData decoded(const std::string& bytes) {
+    std::string error;
+    bool checksummed = false;
+    return rt::StoreFormat::decode(bytes, error, checksummed).value_or(StoreData());
+}
+
+// The store in `bytes` with one value set (undefined removes the key).
+std::string encodedWith(const std::string& bytes, const std::string& key, const StoreValue& value) {
+    StoreData data = decoded(bytes);
+    data.set(key, value);
+    return rt::StoreFormat::encode(data);
+}
+
+// The store as versions from before the checksum wrote it: the last line
+// counts the entries only.
+std::string withoutChecksum(const std::string& bytes) {
+    const std::size_t footer = bytes.rfind("end ");
+    return bytes.substr(0, bytes.find(' ', footer + 4)) + "\n";
+}
+
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+    return bytes.replace(bytes.find(from), from.size(), to);
+}
+
+const Progress kLevelNine{true, 9, 4, 5000, 700, 3500, 40, {true, true, true, true, true, false, false}};
+
+// Saves the level-nine progress, then `later` over it, so the store holds
+// `later` and its backup the level-nine progress.
+void saveOverLevelNine(const Progress& later) {
+    setProgress(kLevelNine);
+    DataManager::saveCurrentData();
+    setProgress(later);
+    DataManager::saveCurrentData();
+    SharedObject::unloadAll();
+    resetState();
+}
+
+struct NotProgress {
+    const char* what;
+    // The store file made from the bytes of a good one.
+    std::string (*damage)(const std::string& good);
+    const char* told;
+};
+
+// What was not read as progress never replaces progress: each of these stores
+// is set aside and reported, the backup is read, and the saves that follow
+// keep the backup's progress on disk.
+TEST_F(DataManagerTest, AStoreThatIsNotProgressIsSetAsideAndTheBackupKept) {
+    const NotProgress cases[] = {
+        {"older store with a flipped bit in played",
+         [](const std::string& good) { return replaced(withoutChecksum(good), "b played ", "b plcyed "); },
+         "it holds plcyed, a key the game never writes"},
+        {"older store with a flipped bit in passNum",
+         [](const std::string& good) { return replaced(withoutChecksum(good), "i passNum ", "i passNuo "); },
+         "it holds passNuo, a key the game never writes"},
+        {"store without entries", [](const std::string&) { return rt::StoreFormat::encode(StoreData()); },
+         "it holds no entries"},
+        {"older store without entries", [](const std::string&) { return std::string("velkandrost-store 1\nend 0\n"); },
+         "it holds no entries"},
+        {"store whose played is false", [](const std::string& good) { return encodedWith(good, "played", false); },
+         "played is false"},
+        {"older store without played",
+         [](const std::string& good) { return withoutChecksum(encodedWith(good, "played", StoreValue())); },
+         "it holds no played entry"},
+        {"store with a flipped bit", [](const std::string& good) { return replaced(good, "i coinNum 9100", "i coinNum 9101"); },
+         "its checksum does not match its content"},
+    };
+    const Progress newer{true, 9, 4, 9100, 800, 3500, 40, kLevelNine.gunAble};
+    const fs::path store = storeFile(saves);
+    const std::string backup = store.string() + ".bak";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedObject::unloadAll();
+        fs::remove_all(saves.saves());
+        saveOverLevelNine(newer);
+        const std::string damaged = c.damage(fileBytes(store));
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << damaged;
+
+        testing::internal::CaptureStderr();
+        DataManager::readCurrentData();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(currentProgress(), kLevelNine);
+        EXPECT_NE(told.find("velkandrost: saved data " + store.string() + " is damaged (" + c.told +
+                            "); it is kept as " + store.string() + ".unreadable\n"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("velkandrost: saved data is read from its backup " + backup), std::string::npos) << told;
+        EXPECT_EQ(fileBytes(store.string() + ".unreadable"), damaged);
+
+        DataManager::saveCurrentData();
+        DataManager::saveCurrentData();
+        EXPECT_EQ(decoded(fileBytes(backup)).get("coinNum").toInt(), kLevelNine.coinNum);
+        SharedObject::unloadAll();
+        resetState();
+        DataManager::readCurrentData();
+        EXPECT_EQ(currentProgress(), kLevelNine);
+        resetState();
+    }
+}
+
+// A new game writes over the progress, but a store it did not read as
+// progress does not become the backup: it is set aside.
+TEST_F(DataManagerTest, ANewGameSetsAsideAStoreThatIsNotProgress) {
+    saveOverLevelNine(kLevelNine);
+    const fs::path store = storeFile(saves);
+    const std::string damaged = replaced(withoutChecksum(fileBytes(store)), "b played ", "b plcyed ");
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << damaged;
+
+    testing::internal::CaptureStderr();
+    DataManager::createNewData();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(currentProgress(), kNewGame);
+    EXPECT_EQ(fileBytes(store.string() + ".unreadable"), damaged);
+    EXPECT_EQ(decoded(fileBytes(store.string() + ".bak")).get("coinNum").toInt(), kLevelNine.coinNum);
+}
+
+// Good stores read as they always did: one from before the checksum that holds
+// the game's keys (an older version may have left one out), and a checksummed
+// one holding a key the game does not know. The game's save writes its own
+// keys only.
+TEST_F(DataManagerTest, GoodStoresOfEitherFormatAreRead) {
+    setProgress(kLevelNine);
+    DataManager::saveCurrentData();
+    const fs::path store = storeFile(saves);
+    const std::string saved = fileBytes(store);
+    Progress withoutKills = kLevelNine;
+    withoutKills.killNum = 0;
+    const std::pair<std::string, Progress> cases[] = {
+        {withoutChecksum(saved), kLevelNine},
+        {withoutChecksum(encodedWith(saved, "killNum", StoreValue())), withoutKills},
+        {encodedWith(saved, "note", "a key the game does not know"), kLevelNine},
+    };
+    for (const auto& [bytes, progress] : cases) {
+        SCOPED_TRACE(bytes);
+        SharedObject::unloadAll();
+        resetState();
+        std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
+        TraceCapture trace;
+        DataManager::readCurrentData();
+        EXPECT_EQ(currentProgress(), progress);
+        EXPECT_FALSE(fs::exists(store.string() + ".unreadable"));
+        for (const std::string& line : trace.lines) EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+
+        DataManager::saveCurrentData();
+        EXPECT_EQ(fileBytes(store.string() + ".bak"), bytes);
+        const StoreData written = decoded(fileBytes(store));
+        EXPECT_EQ(written.size(), 14u);
+        EXPECT_FALSE(written.has("note"));
+    }
 }
 
 TEST_F(DataManagerTest, EditionFlagFromTheDeviceLanguage) {

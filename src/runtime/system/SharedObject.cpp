@@ -1,6 +1,7 @@
 #include "SharedObject.h"
 
 #include "PercentEncoding.h"
+#include "StoreLock.h"
 #include "runtime/core/Trace.h"
 
 #include <pwd.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,12 +45,6 @@ bool isNameByte(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-// Held until the process ends.
-std::vector<std::shared_ptr<StoreLock>>& claimedLocks() {
-    static std::vector<std::shared_ptr<StoreLock>> locks;
-    return locks;
-}
-
 std::string storeFileName(const std::string& name) {
     if (name.empty()) throw std::invalid_argument("a local store needs a name");
     std::string fileName = SharedObject::fileNameFor(name) + ".store";
@@ -83,12 +77,9 @@ bool SharedObject::claim(const std::string& name, std::string& problem) {
     if (directory.empty()) return true;
     fs::path path = directory / fileName;
     StoreLock::Result taken = StoreLock::take(path);
-    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) {
-        problem = StoreLock::inUseMessage(path);
-        return false;
-    }
-    if (taken.lock) claimedLocks().push_back(std::move(taken.lock));
-    return true;
+    if (taken.outcome != StoreLock::Outcome::usedByAnotherGame) return true;
+    problem = std::move(taken.problem);
+    return false;
 }
 
 bool SharedObject::flush() {
@@ -121,6 +112,9 @@ fs::path SharedObject::saveDirectory() {
 
 std::string SharedObject::fileNameFor(std::string_view name) { return percentEncode(name, isNameByte); }
 
-void SharedObject::unloadAll() { openStores().clear(); }
+void SharedObject::unloadAll() {
+    openStores().clear();
+    StoreLock::releaseAll();
+}
 
 }  // namespace rt

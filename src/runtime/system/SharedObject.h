@@ -17,16 +17,21 @@ class SharedObject : public Object {
 public:
     // The store of that name, read from its file on first use; the same object
     // for the same name (and save directory) for the rest of the run. Opening
-    // takes the store's lock: a store another game holds reads as empty and
-    // refuses every save. Throws std::invalid_argument for an empty name.
+    // takes the store's lock: a store another game holds, or whose lock file
+    // cannot be opened, reads as empty and refuses every save. Throws std::invalid_argument for an empty name.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
-    // Takes the lock of the named store for the rest of the run without
-    // reading it, so that no other game uses the store meanwhile; false, with
-    // `problem` saying so, when another game holds it.
+    // Takes the lock of the named store without reading it, so that no other
+    // game uses the store meanwhile; false, with `problem` saying so, when
+    // another game holds it.
     static bool claim(const std::string& name, std::string& problem);
+
+    using Origin = StoreFile::Origin;
 
     StoreData& data() { return data_; }
     const StoreData& data() const { return data_; }
+    // Where the data came from, so a reader can tell a store that holds none
+    // of its keys from no store at all.
+    Origin origin() const { return file_.origin(); }
     // Writes the data to the store's file; false when nothing was written (the
     // values stay here, and the next flush tries again). The first failure is
     // reported with its reason; later ones only after a flush has succeeded.
@@ -46,7 +51,8 @@ public:
     // every other byte is %XX, so no name reaches outside the save directory.
     static std::string fileNameFor(std::string_view name);
 
-    // Forgets the stores of this run, so the next getLocal reads the files again.
+    // Forgets the stores of this run and lets their locks go, so the next
+    // getLocal takes the locks and reads the files again.
     static void unloadAll();
 
     // Made by getLocal; public for std::make_shared.

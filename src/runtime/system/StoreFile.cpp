@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "StoreFormat.h"
+#include "StoreLock.h"
 #include "runtime/core/RegularFile.h"
 #include "runtime/core/Trace.h"
 
@@ -30,6 +31,7 @@ struct StoreRead {
     StoreData data;
     std::string bytes;
     std::string problem;  // what is wrong with the file: "is damaged (...)", "cannot be read (...)"
+    bool checksummed = false;
 };
 
 StoreRead damaged(std::string problem) { return {StoreRead::Status::damaged, {}, {}, std::move(problem)}; }
@@ -40,17 +42,30 @@ bool tooLargeFile(const fs::path& path, const fs::file_status& status) {
     return fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestStore && !ec;
 }
 
+// A symbolic link to nothing (a file or directory on a drive that is not
+// mounted): what is wrong with it, else nothing.
+std::optional<std::string> danglingLink(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return std::nullopt;
+    if (fs::status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
+    return "is a symbolic link to " + fs::read_symlink(path, ec).string() + ", which is not there";
+}
+
 StoreRead readStore(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return {};
+    if (status.type() == fs::file_type::not_found) {
+        std::optional<std::string> dangling = danglingLink(path);
+        return dangling ? unreachable(*dangling) : StoreRead{};
+    }
     if (ec) return unreachable("cannot be read (" + ec.message() + ")");
     std::string problem;
     std::optional<std::string> bytes = RegularFile::read(path, kLargestStore, problem);
     if (!bytes) return tooLargeFile(path, status) ? damaged(problem) : unreachable(problem);
-    auto data = StoreFormat::decode(*bytes, problem);
+    bool checksummed = false;
+    auto data = StoreFormat::decode(*bytes, problem, checksummed);
     if (!data) return damaged("is damaged (" + problem + ")");
-    return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}};
+    return {StoreRead::Status::good, std::move(*data), std::move(*bytes), {}, checksummed};
 }
 
 fs::path freeAsideName(const fs::path& path) {
@@ -154,6 +169,11 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {}
 
 fs::path StoreFile::backupPath() const { return withSuffix(path_, ".bak"); }
 
+StoreFile::Origin StoreFile::origin() const {
+    if (loadedFrom_ == Source::none) return Origin::none;
+    return loadedChecksummed_ ? Origin::checksummedFile : Origin::olderFile;
+}
+
 fs::path StoreFile::fileOf(Source source) const { return source == Source::store ? path_ : backupPath(); }
 
 // The file read after `source`: the backup after the store, then none.
@@ -167,14 +187,20 @@ StoreData StoreFile::open() {
         return {};
     }
     // Without the lock a temporary may be another game's save in progress.
-    if (lock_) removeLeftovers(path_);
+    if (locked_) removeLeftovers(path_);
     return readFrom(Source::store);
 }
 
 void StoreFile::takeLock() {
+    const fs::path directory = path_.parent_path();
+    if (std::optional<std::string> dangling = danglingLink(directory)) {
+        refusal_ = "the save directory " + directory.string() + " " + *dangling;
+        return;
+    }
     StoreLock::Result taken = StoreLock::take(path_);
-    if (taken.outcome == StoreLock::Outcome::usedByAnotherGame) refusal_ = StoreLock::inUseMessage(path_);
-    lock_ = std::move(taken.lock);
+    locked_ = taken.outcome == StoreLock::Outcome::held;
+    if (taken.outcome == StoreLock::Outcome::unsupported) Trace::warn(taken.problem);
+    else if (!locked_) refusal_ = taken.problem;
 }
 
 StoreData StoreFile::reject(const std::string& problem) {
@@ -197,6 +223,7 @@ StoreData StoreFile::readFrom(Source first) {
             case StoreRead::Status::good:
                 if (source == Source::backup) Trace::warn("saved data is read from its backup " + file.string());
                 loadedFrom_ = source;
+                loadedChecksummed_ = read.checksummed;
                 return std::move(read.data);
             case StoreRead::Status::damaged:
                 setAside(file, read.problem);
@@ -217,8 +244,6 @@ void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
 
 bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (path_.empty()) return failed(problem, "there is no save directory (no --save-dir and no home directory)");
-    // The save directory may not have been writable when the store was opened.
-    if (!lock_ && refusal_.empty()) takeLock();
     if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
@@ -239,7 +264,7 @@ bool StoreFile::save(const StoreData& data, std::string& problem) {
 // The store about to be replaced becomes the backup when it is good; a
 // damaged one is moved aside rather than replaced unseen, and one that
 // cannot be read now is not replaced at all.
-bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
+bool StoreFile::keepBackupOfCurrent(std::string& problem) {
     StoreRead current = readStore(path_);
     switch (current.status) {
         case StoreRead::Status::missing:
@@ -252,7 +277,22 @@ bool StoreFile::keepBackupOfCurrent(std::string& problem) const {
         case StoreRead::Status::good:
             break;
     }
-    return replaceDurably(backupPath(), current.bytes, problem);
+    keepBackup(current.bytes);
+    return true;
+}
+
+// Progress saved without a backup (a directory in its place, no room for it
+// on the disk) is better than progress lost at exit; said once while it
+// keeps failing.
+void StoreFile::keepBackup(const std::string& bytes) {
+    std::string problem;
+    std::optional<std::string> dangling = danglingLink(backupPath());
+    // A link to nothing is left for when its target is back.
+    if (dangling) problem = backupPath().string() + " " + *dangling;
+    const bool kept = !dangling && replaceDurably(backupPath(), bytes, problem);
+    if (!kept && !backupFailing_)
+        Trace::warn("no backup of the saved progress can be kept: " + problem + "; the progress is saved without one");
+    backupFailing_ = !kept;
 }
 
 }  // namespace rt

@@ -122,7 +122,7 @@ std::string StoreFormat::encode(const StoreData& data) {
     return out;
 }
 
-std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string& error) {
+std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string& error, bool& checksummed) {
     if (text.empty()) {
         error = "the file is empty";
         return std::nullopt;
@@ -156,6 +156,7 @@ std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string&
         error = "its checksum does not match its content";
         return std::nullopt;
     }
+    checksummed = end->checksum.has_value();
     return data;
 }
 

@@ -28,8 +28,9 @@ namespace rt {
 class StoreFormat {
 public:
     static std::string encode(const StoreData& data);
-    // The data, or nothing with `error` saying what is wrong and on which line.
-    static std::optional<StoreData> decode(std::string_view text, std::string& error);
+    // The data, or nothing with `error` saying what is wrong and on which line;
+    // `checksummed` tells whether the last line carried the checksum.
+    static std::optional<StoreData> decode(std::string_view text, std::string& error, bool& checksummed);
 };
 
 }  // namespace rt

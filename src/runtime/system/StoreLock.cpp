@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <system_error>
 
@@ -14,10 +15,9 @@ namespace rt {
 
 namespace {
 
-// The locks this process holds, by lock file, so a second open of the same
-// store shares the lock instead of being refused by it.
-std::map<fs::path, std::weak_ptr<StoreLock>>& heldLocks() {
-    static std::map<fs::path, std::weak_ptr<StoreLock>> locks;
+// The descriptors of the locks this process holds, by lock file.
+std::map<fs::path, int>& heldLocks() {
+    static std::map<fs::path, int> locks;
     return locks;
 }
 
@@ -27,32 +27,53 @@ fs::path lockPathOf(const fs::path& storePath) {
     return lock;
 }
 
-}  // namespace
+StoreLock::Result refused(StoreLock::Outcome outcome, std::string problem) { return {outcome, std::move(problem)}; }
 
-StoreLock::~StoreLock() { ::close(fd_); }
+std::string openError(int error) {
+    // O_NOFOLLOW reports a link in the lock's place as a loop.
+    return error == ELOOP ? "it is a symbolic link" : std::strerror(error);
+}
+
+bool lockingUnsupported(int error) { return error == EOPNOTSUPP || error == ENOLCK || error == EINVAL; }
+
+std::string inUseMessage(const fs::path& storePath) {
+    return "another game is using the saved progress in " + storePath.string() +
+           "; close that game first, or give this one another save directory (--save-dir DIR or VELK_SAVE_DIR)";
+}
+
+}  // namespace
 
 StoreLock::Result StoreLock::take(const fs::path& storePath) {
     const fs::path path = lockPathOf(storePath);
-    std::weak_ptr<StoreLock>& known = heldLocks()[path];
-    if (auto shared = known.lock()) return {Outcome::held, shared};
+    if (heldLocks().count(path)) return {Outcome::held, {}};
 
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return refused(Outcome::cannotBeOpened,
+                       "the save directory " + path.parent_path().string() + " cannot be made (" + ec.message() + ")");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd < 0) return {};
+    if (fd < 0)
+        return refused(Outcome::cannotBeOpened,
+                       "the lock file " + path.string() + " cannot be opened (" + openError(errno) + ")");
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return {busy ? Outcome::usedByAnotherGame : Outcome::unavailable, nullptr};
+        if (error == EWOULDBLOCK) return refused(Outcome::usedByAnotherGame, inUseMessage(storePath));
+        if (lockingUnsupported(error))
+            return refused(Outcome::unsupported, "the file system of " + path.string() + " cannot lock files (" +
+                                                     std::strerror(error) +
+                                                     "), so a second game over the same save directory is not stopped");
+        return refused(Outcome::cannotBeOpened, "the lock file " + path.string() + " cannot be locked (" +
+                                                    std::strerror(error) + ")");
     }
-    auto lock = std::make_shared<StoreLock>(fd);
-    known = lock;
-    return {Outcome::held, lock};
+    heldLocks().emplace(path, fd);
+    return {Outcome::held, {}};
 }
 
-std::string StoreLock::inUseMessage(const fs::path& storePath) {
-    return "another game is using the saved progress in " + storePath.string() +
-           "; close that game first, or give this one another save directory (--save-dir DIR or VELK_SAVE_DIR)";
+void StoreLock::releaseAll() {
+    for (const auto& [path, fd] : heldLocks()) ::close(fd);
+    heldLocks().clear();
 }
 
 }  // namespace rt

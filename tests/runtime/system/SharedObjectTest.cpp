@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
@@ -35,6 +37,13 @@ std::string readFile(const fs::path& path) {
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::map<std::string, std::string> filesOf(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory))
+        files[entry.path().filename().string()] = entry.is_regular_file() ? readFile(entry.path()) : "(not a file)";
+    return files;
 }
 
 fs::path storePath(const ScopedSaveDirectory& dir, const std::string& name) {
@@ -198,6 +207,28 @@ TEST(SharedObjectTest, MissingStoreIsReadFromItsBackup) {
     EXPECT_EQ(coinsAfterReload("game"), 1);
 }
 
+// Files this process writes cannot grow past `bytes` while it lives, as on a
+// disk with only that much room left; it holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int);
+};
+
 TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     ScopedSaveDirectory dir;
     auto so = SharedObject::getLocal("game");
@@ -206,18 +237,73 @@ TEST(SharedObjectTest, FailedWriteLeavesTheLastGoodFileAndTheValues) {
     fs::path store = storePath(dir, "game");
     std::string good = readFile(store);
 
-    // A directory where the backup goes makes the save fail, also for root.
-    fs::path backup = withSuffix(store, ".bak");
-    fs::create_directories(backup / "blocker");
     so->data().set("coins", 2);
-    EXPECT_FALSE(so->flush());
+    {
+        FileSizeLimit full(8);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(so->flush());
+        testing::internal::GetCapturedStderr();
+    }
     EXPECT_EQ(readFile(store), good);
     EXPECT_EQ(so->data().get("coins").toInt(), 2);
 
-    fs::remove_all(backup);
     EXPECT_TRUE(so->flush());
     EXPECT_EQ(coinsAfterReload("game"), 2);
     EXPECT_EQ(readFile(withSuffix(store, ".bak")), good);
+}
+
+// A backup that cannot be kept does not stop the store being replaced whole;
+// the player hears of it once while it keeps failing, and the backup is kept
+// again as soon as it can be.
+TEST(SharedObjectTest, AStoreIsSavedWhenItsBackupCannotBeKept) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    const fs::path backup = withSuffix(storePath(dir, "game"), ".bak");
+    fs::remove(backup);
+    fs::create_directories(backup / "blocker");
+    auto so = SharedObject::getLocal("game");
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    for (int coins = 3; coins <= 5; ++coins) {
+        so->data().set("coins", coins);
+        EXPECT_TRUE(so->flush());
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
+                                  " cannot be replaced (Is a directory); the progress is saved without one");
+    EXPECT_TRUE(fs::is_directory(backup / "blocker"));
+
+    fs::remove_all(backup);
+    so->data().set("coins", 6);
+    EXPECT_TRUE(so->flush());
+    EXPECT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(coinsAfterReload("game"), 6);
+    fs::remove(storePath(dir, "game"));
+    EXPECT_EQ(coinsAfterReload("game"), 5) << "the backup is kept again";
+}
+
+// The disk has room for the new store, not for the larger one it replaces.
+TEST(SharedObjectTest, AStoreIsSavedWhenThereIsNoRoomForItsBackup) {
+    ScopedSaveDirectory dir;
+    auto so = SharedObject::getLocal("game");
+    so->data().set("note", std::string(4000, 'n'));
+    ASSERT_TRUE(so->flush());
+    so->data().set("note", StoreValue());
+    so->data().set("coins", 7);
+    TraceCapture trace;
+    {
+        FileSizeLimit nearlyFull(1000);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(so->flush());
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(coinsAfterReload("game"), 7);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_NE(trace.lines[0].find("no backup of the saved progress can be kept: "), std::string::npos);
+    EXPECT_NE(trace.lines[0].find("cannot be written (File too large)"), std::string::npos) << trace.lines[0];
+    for (const auto& [name, bytes] : filesOf(dir.saves()))
+        EXPECT_TRUE(name == "game.store" || name == "game.store.lock") << name << " is left behind";
 }
 
 // Whatever stops the write, the player hears of it once, with the reason, and
@@ -346,6 +432,7 @@ TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNoth
     fs::permissions(dir.root(), fs::perms::all);
     fs::permissions(dir.saves(), fs::perms::all);
     fs::permissions(withSuffix(store, ".bak"), fs::perms::owner_read | fs::perms::others_read);
+    fs::remove(withSuffix(store, ".lock"));  // the child makes its own
     GetParam().block(store);
     const fs::file_type blocked = fs::symlink_status(store).type();
     const std::string blockedBytes = blocked == fs::file_type::regular ? readFile(store) : "";
@@ -389,8 +476,139 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::remove(store);
                                     ::mkfifo(store.c_str(), 0666);
                                 },
-                                "is not a regular file"}),
+                                "is not a regular file"},
+                    Unreachable{"LinkToNothing",
+                                [](const fs::path& store) {
+                                    fs::remove(store);
+                                    fs::create_symlink("/velk-unmounted-drive/game.store", store);
+                                },
+                                "is a symbolic link to /velk-unmounted-drive/game.store, which is not there"}),
     [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
+
+struct LockBlock {
+    const char* what;
+    void (*block)(const fs::path& lock);
+    const char* reason;
+};
+
+void PrintTo(const LockBlock& b, std::ostream* out) { *out << b.what; }
+
+class SharedObjectLockTest : public testing::TestWithParam<LockBlock> {};
+
+// A store whose lock file cannot be opened cannot be kept to one game: it is
+// said why, and the run neither reads nor saves it. Run in a child that is not
+// the owner of the files, so permissions hold also when the tests run as root.
+TEST_P(SharedObjectLockTest, ALockFileThatCannotBeOpenedRefusesTheStoreForTheRun) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    SharedObject::unloadAll();
+    const fs::path lock = withSuffix(storePath(dir, "game"), ".lock");
+    fs::remove(lock);
+    fs::permissions(dir.root(), fs::perms::all);
+    fs::permissions(dir.saves(), fs::perms::all);
+    GetParam().block(lock);
+    const auto before = filesOf(dir.saves());
+
+    // Exit status: the coins read, plus 100 when a save went through.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            auto so = SharedObject::getLocal("game");
+            const int coins = so->data().get("coins").toInt();
+            so->data().set("coins", 5);
+            std::_Exit(coins + (so->flush() ? 100 : 0));
+        },
+        testing::ExitedWithCode(0),
+        std::string("velkandrost: the lock file .*game.store.lock cannot be opened \\(") + GetParam().reason +
+            "\\); this run neither reads nor saves it\n"
+            "velkandrost: progress cannot be saved: the lock file .*; play goes on without saving\n");
+
+    fs::permissions(dir.saves(), fs::perms::owner_all);
+    EXPECT_EQ(filesOf(dir.saves()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SharedObjectLockTest,
+    testing::Values(LockBlock{"Directory", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
+                    LockBlock{"SymbolicLink",
+                              [](const fs::path& lock) {
+                                  writeFile(withSuffix(lock, ".target"), "");
+                                  fs::create_symlink(withSuffix(lock, ".target"), lock);
+                              },
+                              "it is a symbolic link"},
+                    LockBlock{"NotWritable",
+                              [](const fs::path& lock) {
+                                  writeFile(lock, "");
+                                  fs::permissions(lock, fs::perms::owner_read | fs::perms::others_read);
+                              },
+                              "Permission denied"},
+                    LockBlock{"ReadOnlyDirectory",
+                              [](const fs::path& lock) {
+                                  fs::permissions(lock.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                                          fs::perms::others_read | fs::perms::others_exec);
+                              },
+                              "Permission denied"}),
+    [](const testing::TestParamInfo<LockBlock>& info) { return std::string(info.param.what); });
+
+// A backup linked to a drive that is not mounted is never saved over: while
+// the store reads, saves go on without a backup; read in place of a missing
+// store, it is reported and nothing is saved that run.
+TEST(SharedObjectTest, ABackupLinkedToNothingIsLeftInPlace) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    const fs::path store = storePath(dir, "game"), backup = withSuffix(store, ".bak");
+    const fs::path target = dir.root() / "unmounted" / "game.store.bak";
+    fs::remove(backup);
+    fs::create_symlink(target, backup);
+    SharedObject::unloadAll();
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("game");
+    for (int coins = 3; coins <= 4; ++coins) {
+        so->data().set("coins", coins);
+        EXPECT_TRUE(so->flush());
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
+                                  " is a symbolic link to " + target.string() +
+                                  ", which is not there; the progress is saved without one");
+    EXPECT_EQ(fs::read_symlink(backup), target);
+
+    fs::remove(store);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(coinsAfterReload("game"), 0);
+    so = SharedObject::getLocal("game");
+    so->data().set("coins", 5);
+    EXPECT_FALSE(so->flush());
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 3u);
+    EXPECT_EQ(trace.lines[1], "saved data " + backup.string() + " is a symbolic link to " + target.string() +
+                                  ", which is not there; it is left as it is, and this run saves no progress");
+    EXPECT_EQ(fs::read_symlink(backup), target);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store)));
+}
+
+// A save directory linked to a drive that is not mounted: said why, neither
+// read nor saved over, and nothing is made where the link leads.
+TEST(SharedObjectTest, ASaveDirectoryLinkedToNothingIsLeftInPlace) {
+    ScopedSaveDirectory dir;
+    const fs::path target = dir.root() / "unmounted" / "saves";
+    fs::create_symlink(target, dir.saves());
+    TraceCapture trace;
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("game");
+    so->data().set("coins", 3);
+    EXPECT_FALSE(so->flush());
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(trace.lines.size(), 2u);
+    const std::string told =
+        "the save directory " + dir.saves().string() + " is a symbolic link to " + target.string() + ", which is not there";
+    EXPECT_EQ(trace.lines[0], told + "; this run neither reads nor saves it");
+    EXPECT_EQ(trace.lines[1], "progress cannot be saved: " + told + "; play goes on without saving");
+    EXPECT_EQ(fs::read_symlink(dir.saves()), target);
+    EXPECT_FALSE(fs::exists(dir.root() / "unmounted"));
+}
 
 // Another process holding the store's lock, as a second game started over the
 // same save directory would find the first.
@@ -435,13 +653,6 @@ private:
     int stop_ = -1;
     bool holds_ = false;
 };
-
-std::map<std::string, std::string> filesOf(const fs::path& directory) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(directory))
-        files[entry.path().filename().string()] = entry.is_regular_file() ? readFile(entry.path()) : "(not a file)";
-    return files;
-}
 
 // Held by another game, the store is neither read nor written: a damaged store
 // stays in place, a temporary stays (it may be the other game's save in
