@@ -35,7 +35,8 @@ constexpr std::uintmax_t kLargestFont = 64 * 1024 * 1024;
 // for an image of any size.
 constexpr FT_Pos kFarthestReachEms = 4;
 
-// Where Linux distributions and FreeBSD install DejaVu Sans.
+// Where Linux distributions and FreeBSD install DejaVu Sans (CMakeLists.txt
+// looks in the same places for the font it installs).
 const char* const kDejaVuSansPlaces[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",    // Debian, Ubuntu
     "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",  // Fedora
@@ -44,6 +45,11 @@ const char* const kDejaVuSansPlaces[] = {
     "/usr/share/fonts/truetype/DejaVuSans.ttf",           // openSUSE
     "/usr/local/share/fonts/dejavu/DejaVuSans.ttf",       // FreeBSD
 };
+
+std::string& installedPath() {
+    static std::string path;
+    return path;
+}
 
 bool isRegularFile(const std::string& path) {
     std::error_code error;
@@ -142,10 +148,13 @@ std::vector<std::string> Font::defaultPaths() {
     std::vector<std::string> paths;
     const std::string chosen = Environment::setting("VELK_FONT", "");
     if (!chosen.empty()) paths.push_back(chosen);
+    if (isRegularFile(installedPath())) paths.push_back(installedPath());
     for (const char* place : kDejaVuSansPlaces)
         if (isRegularFile(place)) paths.emplace_back(place);
     return paths;
 }
+
+void Font::setInstalledPath(std::string path) { installedPath() = std::move(path); }
 
 std::unique_ptr<Font> Font::firstLoaded(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {

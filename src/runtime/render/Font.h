@@ -39,8 +39,11 @@ public:
     // game says so on standard error and draws no text.
     static Font& defaultFont();
     // Where DejaVu Sans is looked for, in order: the setting VELK_FONT, then
-    // the usual system places that have it.
+    // the installed tree's font, then the usual system places that have it.
     static std::vector<std::string> defaultPaths();
+    // The font an installed tree brings, given by the start-up before the
+    // default font is first used; empty where there is none.
+    static void setInstalledPath(std::string path);
     // The first of `paths` that loads; an empty font when none does.
     static std::unique_ptr<Font> firstLoaded(const std::vector<std::string>& paths);
 

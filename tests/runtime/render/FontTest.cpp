@@ -70,7 +70,10 @@ protected:
         dejaVu_ = systemFont();
         ASSERT_FALSE(dejaVu_.empty()) << "no DejaVu Sans on this system";
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        rt::Font::setInstalledPath("");
+        fs::remove_all(dir_);
+    }
 
     std::string write(const std::string& name, const Bytes& bytes) const {
         const std::string path = (dir_ / name).string();
@@ -123,14 +126,18 @@ TEST_F(FontTest, GlyphsGrowWithEveryQuarterPixel) {
     for (double size = 40; size < 41; size += 0.25) EXPECT_LT(ink(size), ink(size + 0.25)) << size;
 }
 
-TEST_F(FontTest, DefaultPathsAreTheSettingThenThePlacesThatHaveIt) {
+TEST_F(FontTest, DefaultPathsAreTheSettingTheInstalledFontThenThePlacesThatHaveIt) {
     ScopedEnvironment environment;
+    const std::string installed = write("DejaVuSans.ttf", readBytes(dejaVu_));
+    rt::Font::setInstalledPath(installed);
     environment.set("VELK_FONT", "/somewhere/else/Sans.ttf");
     std::vector<std::string> paths = rt::Font::defaultPaths();
-    ASSERT_GE(paths.size(), 2u);
+    ASSERT_GE(paths.size(), 3u);
     EXPECT_EQ(paths[0], "/somewhere/else/Sans.ttf") << "named, even where it is missing";
+    EXPECT_EQ(paths[1], installed);
 
     environment.set("VELK_FONT", nullptr);
+    rt::Font::setInstalledPath((dir_ / "missing/DejaVuSans.ttf").string());
     paths = rt::Font::defaultPaths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& found : paths) {
