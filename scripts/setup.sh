@@ -35,8 +35,8 @@ option_on() {
   [[ ! "${value^^}" =~ ^(OFF|0|NO|N|FALSE)$ ]]
 }
 
-# Compiler and build tools; XML, images and the font.
-PACKAGES=(build-essential cmake pkg-config libpugixml-dev libstb-dev fonts-dejavu-core)
+# Compiler and build tools; XML, images, the font and its reader.
+PACKAGES=(build-essential cmake pkg-config libpugixml-dev libstb-dev fonts-dejavu-core libfreetype-dev)
 # The test framework.
 if option_on VELK_BUILD_TESTS; then PACKAGES+=(libgtest-dev); fi
 # The window, and the virtual display and window lookup of the window test.

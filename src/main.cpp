@@ -20,6 +20,7 @@
 #include "runtime/platform/WindowBackend.h"
 #include "runtime/platform/headless/HeadlessBackend.h"
 #include "runtime/platform/headless/InputScript.h"
+#include "runtime/render/Font.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/system/ApplicationDomain.h"
@@ -82,6 +83,8 @@ int runInWindow(const rt::LaunchOptions& options, rt::Runtime& runtime) {
 
 int run(const rt::LaunchOptions& options) {
     applyOptions(options);
+    // The font an installed tree brings: the content layer knows where the tree is, the renderer does not.
+    rt::Font::setInstalledPath(rt::ContentPaths::installedFont());
     // Two games over one store would write over each other's progress: the
     // second one stops before it opens a window.
     std::string problem;

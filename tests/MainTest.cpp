@@ -311,14 +311,15 @@ std::vector<std::string> filesBelow(const std::filesystem::path& root) {
 }
 
 // What `executable` says over a headless run into the title, run from the root
-// folder with no content settings, and its last frame in `shot`.
+// folder with no content or font settings but `environment`, and its last
+// frame in `shot`.
 std::string titleRun(const std::string& executable, const std::filesystem::path& shot,
-                     const std::filesystem::path& saves) {
+                     const std::filesystem::path& saves, const std::string& environment = "") {
     auto images = content::make("ImgCtn");
     const std::string frames = std::to_string(images ? images->numChildren() + 5 : 0);
-    return capture("cd / && env -u VELK_CONTENT_DIR -u VELK_GENERATED_DIR timeout 120 " + executable +
-                   " --headless --frames " + frames + " --seed 3 --save-dir " + saves.string() + " --screenshot " +
-                   shot.string() + " 2>&1; echo status=$?");
+    return capture("cd / && env -u VELK_CONTENT_DIR -u VELK_GENERATED_DIR -u VELK_FONT " + environment +
+                   " timeout 120 " + executable + " --headless --frames " + frames + " --seed 3 --save-dir " +
+                   saves.string() + " --screenshot " + shot.string() + " 2>&1; echo status=$?");
 }
 
 // `cmake --install` gives a tree that finds its content relative to itself:
@@ -357,6 +358,67 @@ TEST_F(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
     std::string bare = titleRun((dir / "moved/bin/velkandrost").string(), dir / "bare.png", dir / "saves");
     EXPECT_NE(bare.find((data / "content").string()), std::string::npos) << bare;
     EXPECT_NE(bare.find("status=1"), std::string::npos) << bare;
+    fs::remove_all(dir);
+}
+
+bool samePicture(const std::filesystem::path& a, const std::filesystem::path& b) {
+    auto first = rt::PngCodec::read(a.string());
+    auto second = rt::PngCodec::read(b.string());
+    return first->width() == second->width() && first->height() == second->height() &&
+           std::equal(first->pixels(), first->pixels() + first->width() * first->height(), second->pixels());
+}
+
+// `executable` run with the system's font folders hidden behind an empty one,
+// in a mount namespace of its own; empty where none can be had.
+std::string withoutSystemFonts(const std::string& executable, const std::filesystem::path& empty) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0) return {};
+    std::filesystem::create_directories(empty);
+    return "unshare -rm sh -c 'for d in /usr/share/fonts /usr/local/share/fonts; do [ ! -d $d ] || mount --bind " +
+           empty.string() + " $d || exit 9; done; exec \"$0\" \"$@\"' " + executable;
+}
+
+// The tree brings the font the build found, with its licence where the system
+// has one, and the game looks there after VELK_FONT and before the system's places.
+TEST_F(MainTest, AnInstalledTreeBringsItsFont) {
+    namespace fs = std::filesystem;
+    if (!onPath("cmake")) GTEST_SKIP() << "cmake is not on the PATH";
+    const std::string foundFont = VELK_FONT_FILE;
+    if (foundFont.ends_with("-NOTFOUND")) GTEST_SKIP() << "the build found no DejaVuSans.ttf to install";
+    std::string pattern = (fs::temp_directory_path() / "velk-main-font-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    std::string installing =
+        capture("cmake --install " VELK_BINARY_DIR " --prefix " + (dir / "installed").string() + " 2>&1; echo status=$?");
+    ASSERT_NE(installing.find("status=0"), std::string::npos) << installing;
+    fs::rename(dir / "installed", dir / "moved");
+    const fs::path font = dir / "moved/share/velkandrost/fonts/DejaVuSans.ttf";
+    EXPECT_EQ(readFile(font), readFile(foundFont));
+    EXPECT_EQ(fs::exists(font.parent_path() / "copyright"), !std::string(VELK_FONT_LICENCE).ends_with("-NOTFOUND"));
+
+    const std::string game = (dir / "moved/bin/velkandrost").string();
+    std::string built = titleRun(binary(), dir / "built.png", dir / "saves");
+    ASSERT_EQ(built, "status=0\n") << built;
+    if (const std::string hidden = withoutSystemFonts(game, dir / "empty"); !hidden.empty()) {
+        std::string alone = titleRun(hidden, dir / "alone.png", dir / "saves");
+        ASSERT_EQ(alone, "status=0\n") << alone;
+        EXPECT_TRUE(samePicture(dir / "alone.png", dir / "built.png")) << "the tree's own font draws differently";
+        fs::resize_file(font, 20000);
+        alone = titleRun(hidden, dir / "alone.png", dir / "saves");
+        EXPECT_NE(alone.find("text will not be drawn"), std::string::npos) << "the system's fonts were not hidden\n"
+                                                                            << alone;
+        fs::copy_file(foundFont, font, fs::copy_options::overwrite_existing);
+    }
+
+    // VELK_FONT and the tree's font, both broken, are named in that order; the system's draws.
+    const fs::path notes = dir / "notes.txt";
+    std::ofstream(notes) << "These are notes, not a font.\n";
+    fs::resize_file(font, 20000);
+    std::string fallen = titleRun(game, dir / "fallen.png", dir / "saves", "VELK_FONT=" + notes.string());
+    const std::size_t named = fallen.find("velkandrost: font " + notes.string() + " ");
+    EXPECT_NE(named, std::string::npos) << fallen;
+    EXPECT_NE(fallen.find("velkandrost: font " + font.string() + " is cut short", named), std::string::npos) << fallen;
+    EXPECT_TRUE(fallen.ends_with("; it is not used\nstatus=0\n")) << fallen;
+    EXPECT_TRUE(samePicture(dir / "fallen.png", dir / "built.png"));
     fs::remove_all(dir);
 }
 

@@ -19,12 +19,37 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// The file the texts are measured with: the one VELK_FONT names, else the
+// first place that has DejaVu Sans. It is not replaced by the next when it
+// cannot be loaded, as the game's font is: the check would then measure
+// another font than the one asked for.
+const std::string& fontPath() {
+    static const std::string path = [] {
+        const std::vector<std::string> paths = rt::Font::defaultPaths();
+        return paths.empty() ? std::string("DejaVuSans.ttf (found nowhere)") : paths.front();
+    }();
+    return path;
+}
+
+rt::Font& font() {
+    static rt::Font loaded(fontPath());
+    return loaded;
+}
+
+// Without its font every text would measure empty and fit.
+class TextFitContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(font().isLoaded()) << "the font " << fontPath() << " could not be loaded: no text can be measured";
+    }
+};
+
 // Why the field's text is cut where it is drawn; empty when it all shows.
 // Lines keep the gutters from both sides; the lines, from the top gutter to
 // the last one's descent, stay inside the box's height.
 std::string overflow(const rt::TextField& field) {
     const rt::TextBlock block = rt::DisplayRenderer::textBlockOf(field);
-    const rt::TextLayout layout(rt::Font::defaultFont(), block);
+    const rt::TextLayout layout(font(), block);
     const double room = block.width - 2 * rt::TextLayout::kGutter;
     if (layout.textWidth() > room)
         return "\"" + block.text + "\" is " + std::to_string(layout.textWidth()) + " wide in a field with room for " +
@@ -66,7 +91,7 @@ std::string joined(const Texts& lines) {
     return all;
 }
 
-TEST(TextFitContentTest, TheCheckFindsATextTooWideAndLinesTooManyForTheirField) {
+TEST_F(TextFitContentTest, TheCheckFindsATextTooWideAndLinesTooManyForTheirField) {
     const rt::Library small = rt::Library::parse(R"(<library>
       <symbol class="Fits"><frame><text x="0" y="0" width="80" height="24" size="16">Loaded</text></frame></symbol>
       <symbol class="TooWide"><frame/><frame>
@@ -82,8 +107,7 @@ TEST(TextFitContentTest, TheCheckFindsATextTooWideAndLinesTooManyForTheirField) 
     EXPECT_NE(found[1].find("wide"), std::string::npos) << found[1];
 }
 
-TEST(TextFitContentTest, EveryTextOfEveryFrameOfEverySymbolFitsItsField) {
-    ASSERT_TRUE(rt::Font::defaultFont().isLoaded());
+TEST_F(TextFitContentTest, EveryTextOfEveryFrameOfEverySymbolFitsItsField) {
     const Texts found = misfits(content::library());
     EXPECT_TRUE(found.empty()) << joined(found);
 }
@@ -99,7 +123,7 @@ const std::map<std::string, Texts> kLargestWritten = {
     {"grenadeAdd", {"9999"}},  {"cntHp", {"99999"}},            {"cntDf", {"9999"}},      {"cntGrenade", {"999"}},
 };
 
-TEST(TextFitContentTest, TheFieldsTheGameWritesFitTheLargestTextsItWrites) {
+TEST_F(TextFitContentTest, TheFieldsTheGameWritesFitTheLargestTextsItWrites) {
     Texts found;
     std::set<std::string> met;
     forEachField(content::library(), [&](const std::string& where, const std::string& name, rt::TextField& field) {

@@ -36,10 +36,15 @@ fs::path buildTreeDir(const fs::path& executableDir, const std::string& name) {
     return {};
 }
 
+// <prefix>/share/velkandrost for <prefix>/bin/velkandrost.
+fs::path installedDataDir(const fs::path& executableDir) {
+    return executableDir.parent_path() / "share" / "velkandrost";
+}
+
 std::string locate(const std::string& name) {
     const fs::path dir = executableDir();
     if (fs::path built = buildTreeDir(dir, name); !built.empty()) return built.string();
-    return (dir.parent_path() / "share" / "velkandrost" / name).string();
+    return (installedDataDir(dir) / name).string();
 }
 
 }  // namespace
@@ -52,6 +57,10 @@ std::string ContentPaths::contentDir() {
 std::string ContentPaths::generatedDir() {
     static const std::string located = locate("generated");
     return Environment::setting("VELK_GENERATED_DIR", located.c_str());
+}
+
+std::string ContentPaths::installedFont() {
+    return (installedDataDir(executableDir()) / "fonts" / "DejaVuSans.ttf").string();
 }
 
 }  // namespace rt

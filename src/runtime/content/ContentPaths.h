@@ -21,6 +21,9 @@ public:
 
     static std::string contentDir();
     static std::string generatedDir();
+    // The font an installed tree brings: for <prefix>/bin/velkandrost,
+    // <prefix>/share/velkandrost/fonts/DejaVuSans.ttf (the file may be missing).
+    static std::string installedFont();
 };
 
 }  // namespace rt

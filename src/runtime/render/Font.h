@@ -8,12 +8,15 @@
 
 #include "runtime/display/BitmapData.h"
 
-struct stbtt_fontinfo;
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
 
 namespace rt {
 
-// A TrueType font. A font that cannot be read says so once in the trace log
-// and then measures as empty and draws nothing.
+// A TrueType font, read through FreeType, which checks every offset the file
+// holds. A file that cannot be read, is cut short or is not a font is refused
+// by name on standard error; the font then measures as empty and draws
+// nothing. A glyph that fails to load draws nothing.
 class Font {
 public:
     // One rasterised glyph: white, its coverage in every premultiplied channel.
@@ -31,14 +34,20 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // DejaVu Sans, the font the skins' text fields are laid out for, loaded
-    // on first use from defaultPath().
+    // DejaVu Sans, the font the skins' text fields are laid out for: the
+    // first of defaultPaths() that loads, on first use. When none does, the
+    // game says so on standard error and draws no text.
     static Font& defaultFont();
-    // The setting VELK_FONT, else the first of the usual places of DejaVu
-    // Sans that has it (else the first of them, which then fails to load).
-    static std::string defaultPath();
+    // Where DejaVu Sans is looked for, in order: the setting VELK_FONT, then
+    // the installed tree's font, then the usual system places that have it.
+    static std::vector<std::string> defaultPaths();
+    // The font an installed tree brings, given by the start-up before the
+    // default font is first used; empty where there is none.
+    static void setInstalledPath(std::string path);
+    // The first of `paths` that loads; an empty font when none does.
+    static std::unique_ptr<Font> firstLoaded(const std::vector<std::string>& paths);
 
-    bool isLoaded() const { return info_ != nullptr; }
+    bool isLoaded() const { return face_ != nullptr; }
 
     // Metrics for an em size, in the same units as the size.
     double ascent(double size) const;
@@ -50,18 +59,29 @@ public:
     const Glyph* glyph(char32_t codePoint, double pixelSize);
 
 private:
+    struct LibraryRelease {
+        void operator()(FT_LibraryRec_* library) const;
+    };
+    struct FaceRelease {
+        void operator()(FT_FaceRec_* face) const;
+    };
+    // From the hhea table, in font units.
     struct VerticalMetrics {
         int ascent = 0;
         int descent = 0;  // negative: font units grow upward
         int lineGap = 0;
     };
 
+    Font() = default;
+
+    bool load(std::string& problem);
     double scaleFor(double size) const;
-    VerticalMetrics verticalMetrics() const;
     std::unique_ptr<Glyph> rasterize(char32_t codePoint, double pixelSize) const;
 
     std::vector<unsigned char> data_;
-    std::unique_ptr<stbtt_fontinfo> info_;
+    std::unique_ptr<FT_LibraryRec_, LibraryRelease> library_;
+    std::unique_ptr<FT_FaceRec_, FaceRelease> face_;
+    VerticalMetrics metrics_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
 };
 

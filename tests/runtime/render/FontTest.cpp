@@ -1,5 +1,12 @@
-#include <cstdio>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +20,85 @@
 
 namespace {
 
-TEST(FontTest, DefaultFontHasTheGlyphsTheGameShows) {
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<char>;
+
+// The DejaVu Sans the system has, whatever VELK_FONT says.
+std::string systemFont() {
+    ScopedEnvironment environment;
+    environment.set("VELK_FONT", nullptr);
+    const std::vector<std::string> paths = rt::Font::defaultPaths();
+    return paths.empty() ? std::string() : paths.front();
+}
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t bigEndian(const Bytes& data, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(data[at + i]);
+    return value;
+}
+
+// The directory record of a table in a TrueType file: tag, checksum, offset, length.
+std::size_t tableRecord(const Bytes& font, const std::string& tag) {
+    const std::size_t tables = bigEndian(font, 4) >> 16;
+    for (std::size_t record = 12; record < 12 + 16 * tables; record += 16)
+        if (std::string(font.data() + record, 4) == tag) return record;
+    ADD_FAILURE() << "no table " << tag;
+    return 0;
+}
+
+// Every `step`th byte of the table replaced by noise, its directory record
+// kept: most glyphs keep their layout, with some numbers gone wrong.
+void damage(Bytes& font, const std::string& tag, std::uint32_t step) {
+    const std::size_t record = tableRecord(font, tag);
+    const std::uint32_t offset = bigEndian(font, record + 8), length = bigEndian(font, record + 12);
+    std::minstd_rand noise(7);
+    for (std::uint32_t i = 0; i < length; i += step) font[offset + i] = static_cast<char>(noise());
+}
+
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velk-font-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        dejaVu_ = systemFont();
+        ASSERT_FALSE(dejaVu_.empty()) << "no DejaVu Sans on this system";
+    }
+    void TearDown() override {
+        rt::Font::setInstalledPath("");
+        fs::remove_all(dir_);
+    }
+
+    std::string write(const std::string& name, const Bytes& bytes) const {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    fs::path dir_;
+    std::string dejaVu_;
+};
+
+// Text drawn with `font` upright and turned: the ink it leaves.
+rt::IntRect inkOfText(rt::Font& font, const std::string& text) {
+    rt::BitmapData target(400, 200, true, 0);
+    rt::TextBlock block;
+    block.text = text;
+    block.size = 20;
+    block.width = 380;
+    block.height = 60;
+    rt::Canvas(target).drawText(block, rt::DrawState(), font);
+    rt::Canvas(target).drawText(block, rt::DrawState(rt::Matrix::fromTransform(1.5, 1.5, 20, 10, 80)), font);
+    return render_test::inkBounds(target);
+}
+
+TEST_F(FontTest, DefaultFontHasTheGlyphsTheGameShows) {
     rt::Font& font = rt::Font::defaultFont();
     ASSERT_TRUE(font.isLoaded());
     for (char32_t c : std::u32string(U"Az09\u221E$/:")) {
@@ -28,25 +113,50 @@ TEST(FontTest, DefaultFontHasTheGlyphsTheGameShows) {
     EXPECT_GT(font.lineHeight(20), font.ascent(20));
 }
 
-TEST(FontTest, DefaultPathIsTheSettingElseAPlaceThatHasTheFont) {
-    ScopedEnvironment environment;
-    environment.set("VELK_FONT", "/somewhere/else/Sans.ttf");
-    EXPECT_EQ(rt::Font::defaultPath(), "/somewhere/else/Sans.ttf");
-    environment.set("VELK_FONT", nullptr);
-    const std::string found = rt::Font::defaultPath();
-    EXPECT_EQ(std::filesystem::path(found).filename(), "DejaVuSans.ttf");
-    EXPECT_TRUE(std::filesystem::is_regular_file(found)) << found;
+// A glyph at a fractional size is scaled as asked, not rounded to whole pixels per em.
+TEST_F(FontTest, GlyphsGrowWithEveryQuarterPixel) {
+    rt::Font& font = rt::Font::defaultFont();
+    ASSERT_TRUE(font.isLoaded());
+    const auto ink = [&](double size) {
+        const rt::BitmapData& image = font.glyph(U'H', size)->image;
+        std::uint64_t sum = 0;
+        for (int i = 0; i < image.width() * image.height(); ++i) sum += image.pixels()[i] >> 24;
+        return sum;
+    };
+    for (double size = 40; size < 41; size += 0.25) EXPECT_LT(ink(size), ink(size + 0.25)) << size;
 }
 
-TEST(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
+TEST_F(FontTest, DefaultPathsAreTheSettingTheInstalledFontThenThePlacesThatHaveIt) {
+    ScopedEnvironment environment;
+    const std::string installed = write("DejaVuSans.ttf", readBytes(dejaVu_));
+    rt::Font::setInstalledPath(installed);
+    environment.set("VELK_FONT", "/somewhere/else/Sans.ttf");
+    std::vector<std::string> paths = rt::Font::defaultPaths();
+    ASSERT_GE(paths.size(), 3u);
+    EXPECT_EQ(paths[0], "/somewhere/else/Sans.ttf") << "named, even where it is missing";
+    EXPECT_EQ(paths[1], installed);
+
+    environment.set("VELK_FONT", nullptr);
+    rt::Font::setInstalledPath((dir_ / "missing/DejaVuSans.ttf").string());
+    paths = rt::Font::defaultPaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& found : paths) {
+        EXPECT_EQ(fs::path(found).filename(), "DejaVuSans.ttf");
+        EXPECT_TRUE(fs::is_regular_file(found)) << found;
+    }
+}
+
+TEST_F(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
     std::vector<std::string> lines;
     auto previous = rt::Trace::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    testing::internal::CaptureStderr();
     rt::Font missing("/nonexistent/NoSuchFont.ttf");
     rt::BitmapData target(60, 30, true, 0);
     rt::TextBlock block;
     block.text = "Coins 12";
     rt::Canvas(target).drawText(block, rt::DrawState(), missing);
     rt::Canvas(target).drawText(block, rt::DrawState(), missing);
+    const std::string said = testing::internal::GetCapturedStderr();
     rt::Trace::setSink(previous);
 
     EXPECT_FALSE(missing.isLoaded());
@@ -56,21 +166,85 @@ TEST(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
     EXPECT_NE(lines[0].find("No such file or directory"), std::string::npos) << lines[0];
+    EXPECT_EQ(said, "velkandrost: " + lines[0] + "\n");
 }
 
-TEST(FontTest, GarbageFontFileIsTreatedAsMissing) {
-    std::string path = ::testing::TempDir() + "garbage-font.ttf";
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs("this is not a font at all", f);
-        std::fclose(f);
+// A font cut short, or a file that is no font, is refused by name on
+// standard error and draws nothing.
+TEST_F(FontTest, ACutOrFalseFontIsRefusedByNameAndDrawsNothing) {
+    const Bytes dejaVu = readBytes(dejaVu_);
+    const auto cut = [&](std::size_t length) { return Bytes(dejaVu.begin(), dejaVu.begin() + length); };
+    // FreeType alone would leave this table out and load a font without outlines.
+    Bytes glyphsPastTheEnd = dejaVu;
+    const std::size_t glyf = tableRecord(glyphsPastTheEnd, "glyf");
+    const std::uint32_t pastTheEnd = static_cast<std::uint32_t>(dejaVu.size()) - bigEndian(dejaVu, glyf + 8) + 1;
+    for (int i = 0; i < 4; ++i) glyphsPastTheEnd[glyf + 12 + i] = static_cast<char>(pastTheEnd >> (24 - 8 * i));
+    const std::string text = "A text file: it has nothing of a font, and no table directory.\n";
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* problem;
+    } cases[] = {
+        {"cut-1000.ttf", cut(1000), "is cut short"},
+        {"cut-20000.ttf", cut(20000), "is cut short"},
+        {"cut-200000.ttf", cut(200000), "is cut short"},
+        {"glyphs-past-the-end.ttf", glyphsPastTheEnd, "is cut short (its table glyf passes the end of the file)"},
+        {"notes.ttf", Bytes(text.begin(), text.end()), "not a"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = write(c.name, c.bytes);
+        testing::internal::CaptureStderr();
+        rt::Font font(path);
+        const rt::IntRect ink = inkOfText(font, "Coins: 99 \u221E Level 9");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(font.isLoaded()) << c.name;
+        EXPECT_TRUE(ink.isEmpty()) << c.name;
+        EXPECT_NE(said.find("velkandrost: font " + path + " "), std::string::npos) << said;
+        EXPECT_NE(said.find(c.problem), std::string::npos) << said;
+        EXPECT_NE(said.find("it is not used"), std::string::npos) << said;
     }
-    auto previous = rt::Trace::setSink([](std::string_view) {});
-    rt::Font garbage(path);
-    rt::Trace::setSink(previous);
-    EXPECT_FALSE(garbage.isLoaded());
-    std::remove(path.c_str());
+}
+
+// Outlines damaged behind a sound table directory: every glyph of the texts
+// the game shows, at its sizes, draws something of a glyph's size or nothing.
+TEST_F(FontTest, DamagedGlyphDataNeverBreaksDrawing) {
+    Bytes damaged = readBytes(dejaVu_);
+    damage(damaged, "glyf", 200);
+    rt::Font font(write("damaged.ttf", damaged));
+    ASSERT_TRUE(font.isLoaded()) << "its table directory is sound";
+    for (double size : {11.0, 20.0, 56.0})
+        for (char32_t c = 0x20; c < 0x2800; ++c) {
+            const rt::Font::Glyph* glyph = font.glyph(c, size);
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_LE(glyph->image.width(), 8 * size) << "U+" << std::hex << static_cast<int>(c);
+            EXPECT_LE(glyph->image.height(), 8 * size) << "U+" << std::hex << static_cast<int>(c);
+        }
+    inkOfText(font, "Coins: 99 \u221E Level 9 \u2026\u25B6\u2726");
+}
+
+TEST_F(FontTest, TheFirstFontThatLoadsIsTakenElseTheGameSaysTextIsNotDrawn) {
+    const Bytes dejaVu = readBytes(dejaVu_);
+    const std::string cut = write("cut.ttf", Bytes(dejaVu.begin(), dejaVu.begin() + 20000));
+    const std::string missing = (dir_ / "missing.ttf").string();
+
+    testing::internal::CaptureStderr();
+    std::unique_ptr<rt::Font> font = rt::Font::firstLoaded({cut, missing, dejaVu_});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(font->isLoaded());
+    EXPECT_FALSE(inkOfText(*font, "Coins").isEmpty());
+    const std::size_t cutSaid = said.find("velkandrost: font " + cut + " is cut short");
+    EXPECT_NE(cutSaid, std::string::npos) << said;
+    EXPECT_GT(said.find("velkandrost: font " + missing + " cannot be read"), cutSaid) << said;
+    EXPECT_EQ(said.find(dejaVu_), std::string::npos) << said;
+    EXPECT_EQ(said.find("text will not be drawn"), std::string::npos) << said;
+
+    testing::internal::CaptureStderr();
+    font = rt::Font::firstLoaded({cut});
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(font->isLoaded());
+    EXPECT_TRUE(inkOfText(*font, "Coins").isEmpty());
+    EXPECT_NE(said.find("velkandrost: no DejaVu Sans font could be loaded"), std::string::npos) << said;
+    EXPECT_NE(said.find("text will not be drawn"), std::string::npos) << said;
 }
 
 }  // namespace
