@@ -46,7 +46,9 @@ public:
 
     std::string name() const { return node_.name(); }
     const Document& document() const { return *doc_; }
-    std::string where() const { return doc_->xml.name + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug())); }
+    std::string where() const {
+        return shownWord(doc_->xml.name) + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug()));
+    }
     [[noreturn]] void fail(const std::string& reason) const { throw LibraryError(where() + ": " + reason); }
 
     void allow(const std::vector<std::string_view>& names) const {
@@ -438,7 +440,7 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
 std::string readFile(const std::string& path) {
     std::string problem;
     std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
-    if (!text) throw LibraryError(path + ": " + problem);
+    if (!text) throw LibraryError(shownWord(path) + ": " + problem);
     return std::move(*text);
 }
 
@@ -454,9 +456,9 @@ Library Library::load(const std::vector<Source>& sources) {
         doc->baseDirectory = source.baseDirectory;
         pugi::xml_parse_result parsed = doc->xml.load_buffer(doc->xml.text.data(), doc->xml.text.size());
         if (!parsed)
-            throw LibraryError(source.name + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) + ": " +
+            throw LibraryError(shownWord(source.name) + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) + ": " +
                                parsed.description());
-        if (!doc->xml.document_element()) throw LibraryError(source.name + ":1: no root element");
+        if (!doc->xml.document_element()) throw LibraryError(shownWord(source.name) + ":1: no root element");
         linker.declare(*doc);
         documents.push_back(std::move(doc));
     }
@@ -485,7 +487,8 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
         // library file's place is named as the fault, not skipped unseen.
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
             if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
-        if (error) throw LibraryError(directory + ": cannot be read as a library directory (" + error.message() + ")");
+        if (error)
+            throw LibraryError(shownWord(directory) + ": cannot be read as a library directory (" + error.message() + ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());
     }
