@@ -1,6 +1,7 @@
 #include "game/ImgAsset.h"
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "game/App.h"
@@ -29,6 +30,12 @@ rt::MovieClipPtr makeClip(const std::string& className) {
 const rt::MovieClipPtr& gameContainer() {
     if (!GameManager::ctn) throw std::runtime_error("ImgAsset: GameManager::ctn must be set before preloading");
     return GameManager::ctn;
+}
+
+// A frame set too large to hold names the file that declares it.
+[[noreturn]] void failForMemory(const rt::MovieClip& image) {
+    const std::string where = image.symbol() ? image.symbol()->location : "ImgAsset: image " + rt::shownWord(image.name());
+    throw std::runtime_error(where + ": out of memory");
 }
 
 }  // namespace
@@ -72,7 +79,13 @@ void ImgAsset::rasterise(int index) {
     if (!child)
         throw std::runtime_error("ImgAsset: child \"" + rt::shownWord(imgctn->getChildAt(index)->name()) +
                                  "\" of ImgCtn is not a movie clip");
-    images[child->name()] = std::make_shared<TextureArray>(child);
+    try {
+        images[child->name()] = std::make_shared<TextureArray>(child);
+    } catch (const std::bad_alloc&) {
+        failForMemory(*child);
+    } catch (const std::length_error&) {
+        failForMemory(*child);
+    }
 }
 
 void ImgAsset::finish() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "fixtures/AppTestAccess.h"
 #include "fixtures/ScopedClasses.h"
+#include "fixtures/ScopedDefinitions.h"
 #include "game/App.h"
 #include "game/DataManager.h"
 #include "game/GameManager.h"
@@ -189,6 +192,49 @@ TEST_F(ImgAssetTest, AChildThatIsNoClipIsAnErrorNamingIt) {
         ADD_FAILURE() << "no error for a text child";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("\"caption\""), std::string::npos) << e.what();
+    }
+}
+
+// Frames that cannot be drawn for want of memory, as those of a frame set
+// with a point at 1e9 cannot: their texture is larger than can be allocated.
+class FramesTooLargeToHold : public rt::MovieClip {
+public:
+    FramesTooLargeToHold(std::shared_ptr<const rt::Symbol> symbol, std::function<void()> fail)
+        : rt::MovieClip(std::move(symbol)), fail_(std::move(fail)) {}
+
+protected:
+    rt::Rectangle contentBounds(const rt::Matrix&) const override {
+        fail_();
+        return {};
+    }
+
+private:
+    std::function<void()> fail_;
+};
+
+TEST_F(ImgAssetTest, AFrameSetTooLargeToHoldIsAnErrorNamingItsFile) {
+    const rt::Library frames = rt::Library::parse("<library>\n<symbol class='frames.huge'/>\n</library>", "frames-huge.xml");
+    const std::function<void()> failures[] = {[] { throw std::bad_alloc(); },
+                                              [] { throw std::length_error("cannot create std::vector"); }};
+    for (const auto& fail : failures) {
+        assets = std::make_shared<ImgAsset>();  // the one that failed stops listening as it goes
+        ScopedClasses content(kLabelledSkin, {"LoadingSkin", "ImgCtn"});
+        fixtures::ScopedDefinitions::domain().define(
+            "ImgCtn", {[&] {
+                           auto container = std::make_shared<rt::MovieClip>();
+                           auto huge = std::make_shared<FramesTooLargeToHold>(frames.symbol("frames.huge"), fail);
+                           huge->setName("huge");
+                           container->addChild(huge);
+                           return container;
+                       },
+                       [](const rt::Object&) { return false; }});
+        assets->initAndExecute([] {});
+        try {
+            runtime.tick();
+            ADD_FAILURE() << "no error for frames too large to hold";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "frames-huge.xml:2: out of memory");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -46,7 +47,9 @@ public:
 
     std::string name() const { return node_.name(); }
     const Document& document() const { return *doc_; }
-    std::string where() const { return doc_->xml.name + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug())); }
+    std::string where() const {
+        return shownWord(doc_->xml.name) + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug()));
+    }
     [[noreturn]] void fail(const std::string& reason) const { throw LibraryError(where() + ": " + reason); }
 
     void allow(const std::vector<std::string_view>& names) const {
@@ -427,7 +430,13 @@ void Linker::checkNesting(Declared& outermost) {
 
 std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link() {
     for (auto& [name, d] : declared_) resolveBase(d);
-    for (auto& [name, d] : declared_) readFrames(d);
+    for (auto& [name, d] : declared_) {
+        try {
+            readFrames(d);
+        } catch (const std::bad_alloc&) {
+            d.element.fail("out of memory");
+        }
+    }
     for (auto& [name, d] : declared_) checkNesting(d);
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols;
     for (const auto& [name, d] : declared_) symbols.emplace(name, d.symbol);
@@ -435,11 +444,17 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
     return symbols;
 }
 
+[[noreturn]] void outOfMemory(const std::string& file) { throw LibraryError(shownWord(file) + ": out of memory"); }
+
 std::string readFile(const std::string& path) {
-    std::string problem;
-    std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
-    if (!text) throw LibraryError(path + ": " + problem);
-    return std::move(*text);
+    try {
+        std::string problem;
+        std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
+        if (!text) throw LibraryError(shownWord(path) + ": " + problem);
+        return std::move(*text);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(path);
+    }
 }
 
 }  // namespace
@@ -448,17 +463,21 @@ Library Library::load(const std::vector<Source>& sources) {
     std::vector<std::unique_ptr<Document>> documents;
     Linker linker;
     for (const Source& source : sources) {
-        auto doc = std::make_unique<Document>();
-        doc->xml.name = source.name;
-        doc->xml.text = source.text;
-        doc->baseDirectory = source.baseDirectory;
-        pugi::xml_parse_result parsed = doc->xml.load_buffer(doc->xml.text.data(), doc->xml.text.size());
-        if (!parsed)
-            throw LibraryError(source.name + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) + ": " +
-                               parsed.description());
-        if (!doc->xml.document_element()) throw LibraryError(source.name + ":1: no root element");
-        linker.declare(*doc);
-        documents.push_back(std::move(doc));
+        try {
+            auto doc = std::make_unique<Document>();
+            doc->xml.name = source.name;
+            doc->xml.text = source.text;
+            doc->baseDirectory = source.baseDirectory;
+            pugi::xml_parse_result parsed = doc->xml.load_buffer(doc->xml.text.data(), doc->xml.text.size());
+            if (!parsed)
+                throw LibraryError(shownWord(source.name) + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) +
+                                   ": " + parsed.description());
+            if (!doc->xml.document_element()) throw LibraryError(shownWord(source.name) + ":1: no root element");
+            linker.declare(*doc);
+            documents.push_back(std::move(doc));
+        } catch (const std::bad_alloc&) {
+            outOfMemory(source.name);
+        }
     }
     Library library;
     library.symbols_ = linker.link();
@@ -485,7 +504,8 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
         // library file's place is named as the fault, not skipped unseen.
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
             if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
-        if (error) throw LibraryError(directory + ": cannot be read as a library directory (" + error.message() + ")");
+        if (error)
+            throw LibraryError(shownWord(directory) + ": cannot be read as a library directory (" + error.message() + ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ContentPaths.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/XmlDocument.h"
 #include "runtime/media/SoundClass.h"
@@ -31,7 +32,7 @@ void SoundLibrary::load(const std::string& listPath, const std::string& soundDir
         try {
             SoundClass::define(domain, name, path, mixer);
         } catch (const SoundFileError& e) {
-            Trace::warn("sound " + name + " plays as silence: " + e.what());
+            Trace::warn("sound " + shownWord(name) + " plays as silence: " + shownWord(e.file()) + ": " + e.reason());
         }
     }
 }

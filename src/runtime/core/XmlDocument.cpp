@@ -1,9 +1,11 @@
 #include "XmlDocument.h"
 
+#include <new>
 #include <optional>
 #include <sstream>
 
 #include "RegularFile.h"
+#include "ShownWord.h"
 
 namespace rt {
 
@@ -33,10 +35,14 @@ XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
 }
 
 XmlDocument XmlDocument::loadFile(const std::string& path) {
-    std::string problem;
-    std::optional<std::string> text = RegularFile::read(path, kLargestDocument, problem);
-    if (!text) throw XmlError(path + ": " + problem);
-    return parse(*text, path);
+    try {
+        std::string problem;
+        std::optional<std::string> text = RegularFile::read(path, kLargestDocument, problem);
+        if (!text) throw XmlError(path + ": " + problem);
+        return parse(*text, path);
+    } catch (const std::bad_alloc&) {
+        throw XmlError(shownWord(path) + ": out of memory");
+    }
 }
 
 XmlNode XmlDocument::root() const {

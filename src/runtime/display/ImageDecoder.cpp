@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "PngCodec.h"
+#include "runtime/core/ShownWord.h"
 
 namespace rt {
 
@@ -20,14 +21,14 @@ ImageDecoder::Function& installed() {
 ImageDecoder::Function ImageDecoder::install(Function decoder) { return std::exchange(installed(), std::move(decoder)); }
 
 BitmapDataPtr ImageDecoder::decode(const std::string& path) {
-    if (!installed()) throw std::runtime_error(path + ": no image decoder is installed");
+    if (!installed()) throw std::runtime_error(shownWord(path) + ": no image decoder is installed");
     BitmapDataPtr data;
     try {
         data = installed()(path);
     } catch (const std::exception& e) {
-        throw std::runtime_error(path + ": " + e.what());
+        throw std::runtime_error(shownWord(path) + ": " + e.what());
     }
-    if (!data) throw std::runtime_error(path + ": the image could not be decoded");
+    if (!data) throw std::runtime_error(shownWord(path) + ": the image could not be decoded");
     return data;
 }
 

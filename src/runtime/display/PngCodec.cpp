@@ -1,8 +1,11 @@
 #include "PngCodec.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 
 namespace rt {
 
@@ -24,10 +28,6 @@ constexpr std::uintmax_t kLargestPng = 64 << 20;
 // any image the game shows and keeps a decode under 64 MB of pixels, where a
 // small file declaring 16000 × 16000 would take gigabytes.
 constexpr std::uint64_t kLargestImagePixels = 4096 * 4096;
-
-struct StbiFree {
-    void operator()(unsigned char* p) const { stbi_image_free(p); }
-};
 
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::string*>(context);
@@ -46,36 +46,111 @@ void rgbaFromArgb(std::uint32_t argb, unsigned char* rgba) {
 }
 
 [[noreturn]] void failToRead(const std::string& path, const std::string& reason) {
-    throw PngError("cannot read PNG \"" + path + "\": " + reason);
+    throw PngError("cannot read PNG \"" + shownWord(path) + "\": " + reason);
 }
 
-std::string stbReason() {
-    const char* reason = stbi_failure_reason();
-    return reason ? reason : "unknown error";
+// One PNG read by libpng from bytes in memory. libpng reads PNG only, and
+// inflates the image data row by row into the size its header declares, so
+// data beyond that is an error, never memory. It reports a failure by
+// longjmp to the last jump point: each step sets its own in a function that
+// holds nothing needing destruction, and answers whether it went through.
+class PngReading {
+public:
+    explicit PngReading(const std::string& bytes) : bytes_(bytes) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+        if (png_) info_ = png_create_info_struct(png_);
+        if (!info_) {
+            png_destroy_read_struct(&png_, nullptr, nullptr);
+            throw std::bad_alloc();
+        }
+        png_set_read_fn(png_, this, readBytes);
+        // The size is checked by the pixel count below, which names it.
+        png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+        // Benign errors, such as compressed data beyond the image, are errors here.
+        png_set_benign_errors(png_, 0);
+    }
+    ~PngReading() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    // The size the header declares.
+    bool readHeader(png_uint_32& width, png_uint_32& height) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_info(png_, info_);
+        width = png_get_image_width(png_, info_);
+        height = png_get_image_height(png_, info_);
+        return true;
+    }
+
+    // Every row as 8-bit RGBA, whatever the file stores, into the rows given:
+    // one of width x 4 bytes per line of the header's height. No gamma or
+    // colour conversion is asked for, so stored values come through as they are.
+    bool readRgbaRows(png_bytep* rows) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        if (png_get_rowbytes(png_, info_) != std::size_t{png_get_image_width(png_, info_)} * kChannels)
+            png_error(png_, "unsupported pixel format");
+        png_read_image(png_, rows);
+        return true;
+    }
+
+    // Why the last step did not go through.
+    const char* reason() const { return reason_; }
+
+private:
+    static void onError(png_structp png, png_const_charp message) {
+        auto* self = static_cast<PngReading*>(png_get_error_ptr(png));
+        std::snprintf(self->reason_, sizeof self->reason_, "%s", message);
+        png_longjmp(png, 1);
+    }
+    static void onWarning(png_structp, png_const_charp) {}
+    static void readBytes(png_structp png, png_bytep out, std::size_t count) {
+        auto* self = static_cast<PngReading*>(png_get_io_ptr(png));
+        if (count > self->bytes_.size() - self->at_) png_error(png, "the file ends early");
+        std::memcpy(out, self->bytes_.data() + self->at_, count);
+        self->at_ += count;
+    }
+
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    char reason_[200] = "unknown error";
+};
+
+bool isPng(const std::string& bytes) {
+    constexpr std::size_t kSignature = 8;
+    return bytes.size() >= kSignature && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignature) == 0;
 }
 
 // The size the header declares, checked before a pixel is decoded.
-void checkDeclaredSize(const std::string& path, const std::string& bytes) {
-    int width = 0, height = 0, channelsInFile = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                               &height, &channelsInFile))
-        failToRead(path, stbReason());
-    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kLargestImagePixels)
+void checkDeclaredSize(const std::string& path, png_uint_32 width, png_uint_32 height) {
+    if (std::uint64_t{width} * height > kLargestImagePixels)
         failToRead(path, "it declares " + std::to_string(width) + " x " + std::to_string(height) +
                              " pixels, more than the " + std::to_string(kLargestImagePixels) + " an image may have");
 }
 
 BitmapDataPtr decode(const std::string& path, const std::string& bytes) {
-    checkDeclaredSize(path, bytes);
-    int width = 0, height = 0, channelsInFile = 0;
-    std::unique_ptr<unsigned char, StbiFree> rgba(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                                                        static_cast<int>(bytes.size()), &width, &height,
-                                                                        &channelsInFile, kChannels));
-    if (!rgba) failToRead(path, stbReason());
-    auto bitmap = std::make_shared<BitmapData>(width, height, true, 0);
+    // Refused before libpng sees it: whatever else the file is, it is not ours.
+    if (!isPng(bytes)) failToRead(path, "it is not a PNG file");
+    PngReading reading(bytes);
+    png_uint_32 width = 0, height = 0;
+    if (!reading.readHeader(width, height)) failToRead(path, reading.reason());
+    checkDeclaredSize(path, width, height);
+    const std::size_t stride = std::size_t{width} * kChannels;
+    std::vector<unsigned char> rgba(stride * height);
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < height; ++y) rows[y] = rgba.data() + y * stride;
+    if (!reading.readRgbaRows(rows.data())) failToRead(path, reading.reason());
+    auto bitmap = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height), true, 0);
     std::uint32_t* pixels = bitmap->pixels();
-    std::size_t count = static_cast<std::size_t>(width) * height;
-    for (std::size_t i = 0; i < count; ++i) pixels[i] = BitmapData::premultiply(argbFromRgba(rgba.get() + i * kChannels));
+    const std::size_t count = std::size_t{width} * height;
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = BitmapData::premultiply(argbFromRgba(&rgba[i * kChannels]));
     return bitmap;
 }
 

@@ -17,9 +17,12 @@ public:
 // returned half made.
 class PngCodec {
 public:
-    // A new transparent bitmap holding the image. An image whose header
-    // declares more pixels than any the game shows is refused before it is
-    // decoded, and running out of memory is reported as this file's failure.
+    // A new transparent bitmap holding the image, with the values the file
+    // stores (no gamma applied). A file that is not a PNG, whatever its name,
+    // and an image whose header declares more pixels than any the game shows
+    // are refused before they are decoded; image data beyond what the header
+    // declares is refused too, not inflated. Running out of memory is
+    // reported as this file's failure.
     static BitmapDataPtr read(const std::string& path);
     // Straight ARGB as stored by the bitmap: an opaque bitmap writes full alpha.
     static void write(const BitmapData& bitmap, const std::string& path);

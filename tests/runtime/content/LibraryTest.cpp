@@ -197,6 +197,33 @@ TEST(LibraryTest, ADirectoryOrFifoInPlaceOfALibraryFileIsNamedAsTheFault) {
     fs::remove_all(dir);
 }
 
+// A file name with an escape in it, the library's or a bitmap's, reaches the
+// message escaped, where it would otherwise drive the terminal that shows it.
+TEST(LibraryTest, FileNamesInMessagesAreShownEscaped) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "velk-library-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern, file = dir / "frames-\x1B[2J.xml";
+    const std::pair<const char*, const char*> faults[] = {
+        {"<library>\n<symbol class='A'>\n</library>", ":3: "},
+        {"<library>\n<symbol class='A'><frame><place symbol='B'/></frame></symbol></library>", ":2: unknown symbol B"},
+        {"<library>\n<symbol class='A'><frame><bitmap src='\x1B[2J.png'/></frame></symbol></library>",
+         ":2: cannot load the bitmap: "},
+    };
+    for (const auto& [xml, fault] : faults) {
+        std::ofstream(file) << xml;
+        try {
+            Library::loadDirectories({dir.string()});
+            ADD_FAILURE() << "loaded: " << xml;
+        } catch (const LibraryError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind((dir / "frames-\\x1B[2J.xml").string() + fault, 0), 0u) << message;
+            EXPECT_EQ(message.find('\x1B'), std::string::npos) << message;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 // A library of `count` symbols, one a line from line 2, each S<i> tied to
 // S<i+1>: as its base, or as an instance placed on its frame.
 std::string chainedLibrary(int count, bool byBase) {

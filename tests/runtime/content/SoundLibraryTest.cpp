@@ -87,6 +87,19 @@ TEST_F(SoundLibraryTest, AMissingOrBadFileIsTracedAndPlaysAsSilenceWhileTheRestL
     EXPECT_NE(trace.lines[1].find("Boom2Snd"), std::string::npos) << trace.lines[1];
 }
 
+// A name from the list reaches the message escaped, in the name and in the
+// file it names, where it would otherwise drive the terminal that shows it.
+TEST_F(SoundLibraryTest, ANameWithControlBytesIsShownEscaped) {
+    TraceCapture trace;
+    rt::SoundLibrary::load(writeList(dir, soundList("1", {"Boom\x1B[2JSnd"})), dir.pathOf(""), domain, mixer);
+    ASSERT_EQ(trace.lines.size(), 1u);
+    const std::string& line = trace.lines[0];
+    EXPECT_NE(line.find("sound Boom\\x1B[2JSnd plays as silence: " + dir.pathOf("Boom\\x1B[2JSnd.wav: ")),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+}
+
 TEST_F(SoundLibraryTest, AListThatCannotBeReadIsAnErrorNamingIt) {
     const std::string missing = dir.pathOf("nowhere.xml");
     const std::string broken = dir.write("broken.xml", {'<', 'a', '>'});
