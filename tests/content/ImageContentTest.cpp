@@ -7,7 +7,7 @@
 
 #include "ContentLibrary.h"
 
-// The image container and its 57 frame sets: every image key the game looks
+// The image container and its frame sets: every image key the game looks
 // up, with the frames its clip plays, and art placed on the registration
 // point the game moves it by.
 namespace {

@@ -15,7 +15,7 @@
 #include "game/geom/Rect.h"
 #include "runtime/display/PngCodec.h"
 
-// The nine level layouts as the level reads them, checked for what play needs:
+// The level layouts as the level reads them, checked for what play needs:
 // one soldier, ground under everything that falls, things that stand resting
 // on a surface, a walkable way to each level's trigger, room for each boss,
 // and a background tile for every place the camera can show.

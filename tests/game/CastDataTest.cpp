@@ -49,7 +49,8 @@ TEST(CastDataTest, OneInstanceHoldingEveryTable) {
     EXPECT_EQ(&CastData::ins(), &data);
     EXPECT_EQ(data.gun.size(), 7u);
     EXPECT_EQ(data.blt.size(), 8u);
-    EXPECT_EQ(data.enm.size(), 19u);
+    // The records the game addresses, at least: DataTablesContentTest holds the shipped count.
+    EXPECT_GE(data.enm.size(), 19u);
     EXPECT_EQ(data.eblt.size(), 8u);
     EXPECT_GE(data.item.size(), 8u);
     EXPECT_EQ(data.boss.size(), 5u);

@@ -6,45 +6,76 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// Length of the sequence a lead byte starts, 0 when it starts none.
-std::size_t sequenceLength(unsigned char lead) {
+// The length a lead byte announces, 0 for a byte that leads no character.
+std::size_t announcedLength(unsigned char lead) {
     if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
     return 0;
 }
 
-char32_t smallestOfLength(std::size_t length) {
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    return kSmallest[length];
+// How many bytes a malformed sequence at the start of the text spans, to
+// become one U+FFFD: the lead and the continuations its bit pattern asks for,
+// up to the first missing one; the lead alone when the text ends first.
+std::size_t malformedLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    if ((lead & 0xE0) == 0xC0) length = 2;
+    if ((lead & 0xF0) == 0xE0) length = 3;
+    if ((lead & 0xF8) == 0xF0) length = 4;
+    if (length == 0 || length > text.size()) return 1;
+    std::size_t k = 1;
+    while (k < length && isContinuation(text[k])) ++k;
+    return k;
+}
+
+// The code point of a well-formed character.
+char32_t codePointOf(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) return lead;
+    char32_t cp = lead & (0x7F >> character.size());
+    for (std::size_t k = 1; k < character.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+    return cp;
 }
 
 bool isEncodable(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
 }  // namespace
 
+std::size_t Utf8::characterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = announcedLength(lead);
+    if (length <= 1) return length;
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if (!isContinuation(text[i])) return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
+    if (lead == 0xED && second > 0x9F) return 0;  // surrogate
+    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
+    if (lead == 0xF4 && second > 0x8F) return 0;  // past U+10FFFF
+    return length;
+}
+
 std::u32string Utf8::decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = sequenceLength(lead);
-        if (length == 0 || i + length > text.size()) {
+        const std::string_view rest = text.substr(i);
+        const std::size_t length = characterLength(rest);
+        if (length == 0) {
             out.push_back(kReplacement);
-            ++i;
+            i += malformedLength(rest);
             continue;
         }
-        char32_t cp = length == 1 ? lead : (lead & (0x7F >> length));
-        std::size_t k = 1;
-        for (; k < length && isContinuation(static_cast<unsigned char>(text[i + k])); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        bool valid = k == length && cp >= smallestOfLength(length) && isEncodable(cp);
-        out.push_back(valid ? cp : kReplacement);
-        i += k;
+        out.push_back(codePointOf(rest.substr(0, length)));
+        i += length;
     }
     return out;
 }
@@ -64,12 +95,8 @@ std::size_t Utf8::lastCharacterStart(std::string_view text) {
     const std::size_t last = text.size() - 1;
     // A sequence is at most four bytes long, so its lead is at most three back.
     std::size_t start = last;
-    while (start > 0 && last - start < 3 && isContinuation(static_cast<unsigned char>(text[start]))) --start;
-    const std::string_view tail = text.substr(start);
-    if (sequenceLength(static_cast<unsigned char>(tail[0])) != tail.size()) return last;
-    // Overlong forms and surrogates do not survive the round trip.
-    const std::u32string decoded = decode(tail);
-    return decoded.size() == 1 && encode(decoded[0]) == tail ? start : last;
+    while (start > 0 && last - start < 3 && isContinuation(text[start])) --start;
+    return characterLength(text.substr(start)) == last + 1 - start ? start : last;
 }
 
 }  // namespace rt

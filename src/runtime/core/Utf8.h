@@ -15,6 +15,9 @@ public:
     // Where the last character begins; 0 for an empty text. A byte that ends
     // no well-formed sequence is a character of its own.
     static std::size_t lastCharacterStart(std::string_view text);
+    // The length of the well-formed character that starts the text, or 0: no
+    // overlong forms, no surrogates, nothing past U+10FFFF, nothing cut short.
+    static std::size_t characterLength(std::string_view text);
 };
 
 }  // namespace rt

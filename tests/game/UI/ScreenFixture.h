@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentLibrary.h"
 #include "fixtures/AppTestAccess.h"
 #include "fixtures/DisplayFixtures.h"
 #include "fixtures/RecordingAdService.h"
@@ -16,8 +17,8 @@
 #include "game/Main.h"
 #include "game/SceneName.h"
 #include "game/app/event/AppEvent.h"
-#include "runtime/content/ContentPaths.h"
-#include "runtime/content/Library.h"
+#include "game/media/SoundEngine.h"
+#include "runtime/content/SoundLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/platform/Runtime.h"
@@ -25,9 +26,10 @@
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ScopedSaveDirectory.h"
 
-// The menu screens in a headless runtime, over the shipped skins, with small
-// stand-ins for the transition screen and the levels; everything global that
-// a test changes is put back afterwards.
+// The menu screens in a headless runtime, over the whole shipped library (a
+// skin may place symbols of any file), with small stand-ins for the
+// transition screen and the levels; everything global that a test changes is
+// put back afterwards.
 namespace screens {
 
 using game::DataManager;
@@ -105,16 +107,12 @@ struct StandInLevel : game::BaseLevel {
     void stop() { world->removeEventListener(rt::Event::ENTER_FRAME, this, &StandInLevel::checkState); }
 };
 
-// The shipped skins of the four screens, with the gun pictures the shop shows.
-inline rt::Library screenSkins() {
-    const std::string dir = rt::ContentPaths::contentDir() + "/library/";
-    return rt::Library::loadFiles({dir + "EndPads.xml", dir + "GunPictures.xml", dir + "Select.xml", dir + "Shop.xml"});
-}
-
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() {
-        screenSkins().define(domain());
+        content::library().define(domain());
+        // The sound classes, before a shipped screen first asks for a sound.
+        rt::SoundLibrary::loadShipped();
         domain().defineClass<StandInPassPad>("UI.PassPad");
         for (int n = 1; n <= DataManager::totalLvNum; ++n)
             domain().defineClass<StandInLevel>("inGame.Level" + std::to_string(n));
@@ -140,6 +138,8 @@ protected:
         GameManager::level = nullptr;
         GameManager::isShowBanner = false;
         GameManager::aFunc = nullptr;
+        // A shipped screen a test reaches may have started its music.
+        game::SoundEngine::ins().stopAll();
         rt::AdService::install(nullptr);
         rt::Capabilities::reset();
         game::AppTestAccess::resetInstance();

@@ -19,8 +19,8 @@
 #include "game/inGame/inGameObjs/enimys/bosses/Boss4.h"
 #include "game/inGame/inGameObjs/enimys/bosses/Boss5.h"
 
-// The nine levels over the shipped content and the real world: built from
-// their layouts, run frame by frame, their triggers fired by the soldier.
+// Every level over the shipped content and the real world: built from its
+// layout, run frame by frame, its triggers fired by the soldier.
 namespace {
 
 using game::DataManager;

@@ -133,12 +133,13 @@ public:
         if (factoryLobs) return ObjManager::createAirBomb(x, y, angle);
         return record(bombs, std::make_shared<game::AirBomb>(), x, y, angle);
     }
-    // A bare foot soldier with the manager and his box, in no list.
+    // A bare foot soldier with the manager, his box and a skin there, in no list.
     std::shared_ptr<game::Enimy> createFootman(const rt::MovieClipPtr& marker) override {
         if (factoryLobs) return ObjManager::createFootman(marker);
         auto man = std::make_shared<game::Footman>();
         man->baseInit(this);
         man->setRect(marker->x(), marker->y(), 12, 28);
+        man->setImg(worldtest::framesOf(1), nullptr);
         footmen.push_back({marker->x(), marker->y(), man});
         return man;
     }

@@ -114,6 +114,9 @@ TEST_F(TankAircraftTest, AnEngagedTankPutsDownTenSoldiersOneEveryMinuteAlternati
         EXPECT_EQ(spawn.y, 240);
         EXPECT_TRUE(man.activated);
         EXPECT_TRUE(man.busy);
+        // His skin goes with him, not left at the hatch until his first render.
+        EXPECT_EQ(man.skin->x(), man.x);
+        EXPECT_EQ(man.skin->y(), man.y);
         if (k % 2 == 0) {
             EXPECT_EQ(man.x, 250);
             EXPECT_EQ(man.y, 300);
