@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -322,19 +323,30 @@ std::string titleRun(const std::string& executable, const std::filesystem::path&
                    saves.string() + " --screenshot " + shot.string() + " 2>&1; echo status=$?");
 }
 
+std::filesystem::path freshDirectory(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + pattern);
+    return pattern;
+}
+
+// Installs the build into dir/installed, then moves the tree to dir/moved;
+// what the install said, ending in its status.
+std::string installMoved(const std::filesystem::path& dir) {
+    std::string installing =
+        capture("cmake --install " VELK_BINARY_DIR " --prefix " + (dir / "installed").string() + " 2>&1; echo status=$?");
+    if (installing.find("status=0") != std::string::npos) std::filesystem::rename(dir / "installed", dir / "moved");
+    return installing;
+}
+
 // `cmake --install` gives a tree that finds its content relative to itself:
 // moved away from where it was installed, it starts and shows the title as
 // the build's own executable does, and it never falls back on the build's.
 TEST_F(MainTest, AnInstalledTreeRunsWhereverItIsMoved) {
     namespace fs = std::filesystem;
     if (!onPath("cmake")) GTEST_SKIP() << "cmake is not on the PATH";
-    std::string pattern = (fs::temp_directory_path() / "velk-main-install-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    std::string installing =
-        capture("cmake --install " VELK_BINARY_DIR " --prefix " + (dir / "installed").string() + " 2>&1; echo status=$?");
+    const fs::path dir = freshDirectory("velk-main-install");
+    const std::string installing = installMoved(dir);
     ASSERT_NE(installing.find("status=0"), std::string::npos) << installing;
-    fs::rename(dir / "installed", dir / "moved");
     const fs::path data = dir / "moved/share/velkandrost";
     EXPECT_EQ(filesBelow(data / "content"), filesBelow(VELK_SOURCE_DIR "/content"));
     std::vector<std::string> generated = filesBelow(VELK_BINARY_DIR "/generated");
@@ -384,13 +396,9 @@ TEST_F(MainTest, AnInstalledTreeBringsItsFont) {
     if (!onPath("cmake")) GTEST_SKIP() << "cmake is not on the PATH";
     const std::string foundFont = VELK_FONT_FILE;
     if (foundFont.ends_with("-NOTFOUND")) GTEST_SKIP() << "the build found no DejaVuSans.ttf to install";
-    std::string pattern = (fs::temp_directory_path() / "velk-main-font-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    std::string installing =
-        capture("cmake --install " VELK_BINARY_DIR " --prefix " + (dir / "installed").string() + " 2>&1; echo status=$?");
+    const fs::path dir = freshDirectory("velk-main-font");
+    const std::string installing = installMoved(dir);
     ASSERT_NE(installing.find("status=0"), std::string::npos) << installing;
-    fs::rename(dir / "installed", dir / "moved");
     const fs::path font = dir / "moved/share/velkandrost/fonts/DejaVuSans.ttf";
     EXPECT_EQ(readFile(font), readFile(foundFont));
     EXPECT_EQ(fs::exists(font.parent_path() / "copyright"), !std::string(VELK_FONT_LICENCE).ends_with("-NOTFOUND"));

@@ -409,6 +409,17 @@ TEST(SharedObjectTest, StoresWrittenWithAndWithoutTheChecksumRead) {
     EXPECT_FALSE(fs::exists(withSuffix(storePath(dir, "new"), ".unreadable")));
 }
 
+// In a child that is not the owner of the files, so permissions hold also
+// when the tests run as root: reads the store "game" and saves it. Exit
+// status: the coins read, plus 100 when the save went through.
+[[noreturn]] void readAndSaveAsAnotherUser() {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+    auto so = SharedObject::getLocal("game");
+    const int coins = so->data().get("coins").toInt();
+    so->data().set("coins", 5);
+    std::_Exit(coins + (so->flush() ? 100 : 0));
+}
+
 struct Unreachable {
     const char* what;
     void (*block)(const fs::path& store);
@@ -437,15 +448,8 @@ TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNoth
     const fs::file_type blocked = fs::symlink_status(store).type();
     const std::string blockedBytes = blocked == fs::file_type::regular ? readFile(store) : "";
 
-    // Exit status: the coins read, plus 100 when a save went through.
     EXPECT_EXIT(
-        {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-            auto so = SharedObject::getLocal("game");
-            const int coins = so->data().get("coins").toInt();
-            so->data().set("coins", 5);
-            std::_Exit(coins + (so->flush() ? 100 : 0));
-        },
+        readAndSaveAsAnotherUser(),
         testing::ExitedWithCode(1),
         std::string("game.store ") + GetParam().reason +
             "; it is left as it is, and this run saves no progress\n"
@@ -509,15 +513,8 @@ TEST_P(SharedObjectLockTest, ALockFileThatCannotBeOpenedRefusesTheStoreForTheRun
     GetParam().block(lock);
     const auto before = filesOf(dir.saves());
 
-    // Exit status: the coins read, plus 100 when a save went through.
     EXPECT_EXIT(
-        {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-            auto so = SharedObject::getLocal("game");
-            const int coins = so->data().get("coins").toInt();
-            so->data().set("coins", 5);
-            std::_Exit(coins + (so->flush() ? 100 : 0));
-        },
+        readAndSaveAsAnotherUser(),
         testing::ExitedWithCode(0),
         std::string("velkandrost: the lock file .*game.store.lock cannot be opened \\(") + GetParam().reason +
             "\\); this run neither reads nor saves it\n"
