@@ -34,7 +34,8 @@ const rt::MovieClipPtr& gameContainer() {
 
 // A frame set too large to hold names the file that declares it.
 [[noreturn]] void failForMemory(const rt::MovieClip& image) {
-    const std::string where = image.symbol() ? image.symbol()->location : "ImgAsset: image " + rt::shownWord(image.name());
+    const std::string where =
+        image.symbol() ? image.symbol()->location : "ImgAsset: image " + rt::shownWord(image.name());
     throw std::runtime_error(where + ": out of memory");
 }
 

@@ -505,7 +505,8 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
             if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
         if (error)
-            throw LibraryError(shownWord(directory) + ": cannot be read as a library directory (" + error.message() + ")");
+            throw LibraryError(shownWord(directory) + ": cannot be read as a library directory (" + error.message() +
+                               ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());
     }

@@ -125,7 +125,8 @@ private:
 
 bool isPng(const std::string& bytes) {
     constexpr std::size_t kSignature = 8;
-    return bytes.size() >= kSignature && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignature) == 0;
+    return bytes.size() >= kSignature &&
+           png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignature) == 0;
 }
 
 // The size the header declares, checked before a pixel is decoded.
