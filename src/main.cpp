@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -101,6 +102,10 @@ int run(const rt::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with its error, and a save that
+    // cannot be written is reported while play goes on, instead of the signal
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     rt::LaunchOptions options;
     try {
         options = rt::LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "content/ContentLibrary.h"
 #include "fixtures/GameBinary.h"
 #include "game/DataManager.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/display/PngCodec.h"
 #include "runtime/system/ScopedEnvironment.h"
 #include "runtime/system/ScopedSaveDirectory.h"
@@ -251,7 +253,7 @@ TEST_F(MainTest, BadCommandLinesExitWithTheReasonAndTheUsage) {
         {"--headless --frames -1", "--frames needs a whole number"},
         {"--headless --frames 5 --seed 18446744073709551616", "--seed needs a whole number"},
         {"--lang fr", "--lang takes zh or en"},
-        {"--bogus", "unknown option --bogus"},
+        {"--bogus", "unknown option \"--bogus\""},
     };
     for (const auto& [arguments, reason] : bad) {
         std::string out = run(arguments);
@@ -267,9 +269,9 @@ TEST_F(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
     const std::filesystem::path dir = pattern;
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
-        {"--input " + dir.string(), dir.string() + ": is a directory, not a file"},
-        {"--input " + (dir / "fifo").string(), "fifo: is not a regular file"},
-        {"--input /dev/zero", "/dev/zero: is not a regular file"},
+        {"--input " + dir.string(), dir.string() + "\": is a directory, not a file"},
+        {"--input " + (dir / "fifo").string(), "fifo\": is not a regular file"},
+        {"--input /dev/zero", "\"/dev/zero\": is not a regular file"},
         {"--screenshot /dev/full", "cannot write PNG \"/dev/full\": No space left on device"},
         {"--screenshot " + (dir / "no-such-dir/shot.png").string(), "shot.png\": No such file or directory"},
         {"--screenshot " + dir.string(), "Is a directory"},
@@ -294,8 +296,8 @@ TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
         if (entry.path().filename() != "Boom1Snd.wav") fs::create_symlink(entry.path(), copy / "sounds" / entry.path().filename());
 
     std::string out = run("--headless --frames 5", "VELK_GENERATED_DIR=" + copy.string());
-    EXPECT_NE(out.find("velkandrost: sound Boom1Snd plays as silence: " + (copy / "sounds/Boom1Snd.wav").string() +
-                       ": cannot be read (No such file or directory)"),
+    EXPECT_NE(out.find("velkandrost: sound \"Boom1Snd\" plays as silence: \"" + (copy / "sounds/Boom1Snd.wav").string() +
+                       "\": cannot be read (No such file or directory)"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("status=0"), std::string::npos) << out;
@@ -311,15 +313,36 @@ std::vector<std::string> filesBelow(const std::filesystem::path& root) {
     return files;
 }
 
+// Start-up rasterises one image of the container a frame; the title shows a
+// few frames after the last.
+int titleFrame() {
+    auto images = content::make("ImgCtn");
+    return images ? images->numChildren() + 5 : 0;
+}
+
+std::string framesToTheTitle() { return std::to_string(titleFrame()); }
+
+// An input script that presses the title's Continue, which reads the saved
+// progress (a new game is saved when there is none), and the frames to run it.
+struct ContinueRun {
+    std::filesystem::path script;
+    std::string frames;
+};
+
+ContinueRun continueRun(const std::filesystem::path& dir) {
+    const int click = titleFrame() + 2;
+    const std::filesystem::path script = dir / "continue.txt";
+    std::ofstream(script) << click << " mouse down 400 282\n" << click + 1 << " mouse up 400 282\n";
+    return {script, std::to_string(click + 5)};
+}
+
 // What `executable` says over a headless run into the title, run from the root
 // folder with no content or font settings but `environment`, and its last
 // frame in `shot`.
 std::string titleRun(const std::string& executable, const std::filesystem::path& shot,
                      const std::filesystem::path& saves, const std::string& environment = "") {
-    auto images = content::make("ImgCtn");
-    const std::string frames = std::to_string(images ? images->numChildren() + 5 : 0);
     return capture("cd / && env -u VELK_CONTENT_DIR -u VELK_GENERATED_DIR -u VELK_FONT " + environment +
-                   " timeout 120 " + executable + " --headless --frames " + frames + " --seed 3 --save-dir " +
+                   " timeout 120 " + executable + " --headless --frames " + framesToTheTitle() + " --seed 3 --save-dir " +
                    saves.string() + " --screenshot " + shot.string() + " 2>&1; echo status=$?");
 }
 
@@ -422,9 +445,9 @@ TEST_F(MainTest, AnInstalledTreeBringsItsFont) {
     std::ofstream(notes) << "These are notes, not a font.\n";
     fs::resize_file(font, 20000);
     std::string fallen = titleRun(game, dir / "fallen.png", dir / "saves", "VELK_FONT=" + notes.string());
-    const std::size_t named = fallen.find("velkandrost: font " + notes.string() + " ");
+    const std::size_t named = fallen.find("velkandrost: font \"" + notes.string() + "\" ");
     EXPECT_NE(named, std::string::npos) << fallen;
-    EXPECT_NE(fallen.find("velkandrost: font " + font.string() + " is cut short", named), std::string::npos) << fallen;
+    EXPECT_NE(fallen.find("velkandrost: font \"" + font.string() + "\" is cut short", named), std::string::npos) << fallen;
     EXPECT_TRUE(fallen.ends_with("; it is not used\nstatus=0\n")) << fallen;
     EXPECT_TRUE(samePicture(dir / "fallen.png", dir / "built.png"));
     fs::remove_all(dir);
@@ -479,8 +502,8 @@ TEST_F(MainTest, ASecondGameOnTheSameStoreIsRefusedAndTouchesNothing) {
     const auto before = filesIn(saves.saves());
 
     const std::string out = run("--headless --frames 5");
-    EXPECT_NE(out.find("velkandrost: another game is using the saved progress in " + store.string() +
-                       "; close that game first, or give this one another save directory (--save-dir DIR or "
+    EXPECT_NE(out.find("velkandrost: another game is using the saved progress in \"" + store.string() +
+                       "\"; close that game first, or give this one another save directory (--save-dir DIR or "
                        "VELK_SAVE_DIR)\nstatus=3"),
               std::string::npos)
         << out;
@@ -491,6 +514,121 @@ TEST_F(MainTest, ASecondGameOnTheSameStoreIsRefusedAndTouchesNothing) {
     first.reset();
     rt::SharedObject::unloadAll();
     EXPECT_NE(run("--headless --frames 5").find("status=0"), std::string::npos) << "the store is free again";
+}
+
+// Past a file-size limit the save fails with its reason, and play goes on:
+// the limit's signal does not end the game.
+TEST_F(MainTest, ASaveUnderAFileSizeLimitFailsAndTheGamePlaysOn) {
+    const ContinueRun continuing = continueRun(saves.root());
+    const std::string out =
+        run("--headless --frames " + continuing.frames + " --input " + continuing.script.string(), "ulimit -f 0;");
+    EXPECT_NE(out.find("velkandrost: progress cannot be saved: "), std::string::npos) << out;
+    EXPECT_NE(out.find("cannot be written (File too large); play goes on"), std::string::npos) << out;
+    EXPECT_TRUE(out.ends_with("status=0\n")) << out;
+}
+
+struct RunResult {
+    std::string said;
+    std::optional<int> status;
+};
+
+// A run with arguments and environment passed as they are, bytes a shell
+// would take apart included.
+RunResult runWith(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                  const std::filesystem::path& output) {
+    std::vector<std::string> argv = {binary(), "--headless", "--frames", std::to_string(titleFrame() + 10)};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    Child game(argv, environment, output);
+    if (!game.started()) return {};
+    std::optional<int> status = game.waitFor(120s);
+    return {readFile(output), status && WIFEXITED(*status) ? std::optional(WEXITSTATUS(*status)) : std::nullopt};
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A content or generated folder made of links to the build's, but for one
+// file or folder of our own.
+std::filesystem::path linkedCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    return to;
+}
+
+// Each word from outside (an option, a setting, a file name, a link's target,
+// a store's key, a sound's name, a WAV chunk's id) holds an escape, a newline
+// that would forge a line of the game's own, and a byte that is not UTF-8:
+// each reaches standard error quoted, escaped and bounded, and a long path
+// keeps its end.
+TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded) {
+    namespace fs = std::filesystem;
+    const fs::path dir = freshDirectory("velk-main-words");
+    const std::string evil = "\x1B[2J\nvelkandrost: forged\xFF";
+    const std::string shown = "\\x1B[2J\\x0Avelkandrost: forged\\xFF";
+    writeBytes(dir / "a-file", "");
+    const fs::path longPath = dir / std::string(200, 'd') / std::string(200, 'e') / "script.txt";
+
+    const std::string storeName = "Velkandrost_2015_09_24_4.store";
+    const std::string continuing = continueRun(dir).script.string();
+    const auto saveDir = [&](const std::string& name) {
+        fs::create_directories(dir / name);
+        return (dir / name).string();
+    };
+    fs::create_symlink(dir / evil, saveDir("linked") + "/" + storeName);
+    writeBytes(saveDir("keyed") + "/" + storeName, "velkandrost-store 1\nb played true\nb %1B[2J%0Avelkandrost:%20forged" "\xFF true\nend 2\n");
+    writeBytes(saveDir("long-key") + "/" + storeName, "velkandrost-store 1\nb played true\nb " + std::string(500000, 'k') + " true\nend 2\n");
+
+    const fs::path content = linkedCopy(VELK_SOURCE_DIR "/content", dir / "content");
+    std::string sounds = readFile(content / "sounds.xml");
+    fs::remove(content / "sounds.xml");
+    sounds.replace(sounds.find("<num>31</num>"), 13, "<num>32</num><cls>Boom" + evil + "</cls>");
+    writeBytes(content / "sounds.xml", sounds);
+    const fs::path generated = linkedCopy(VELK_BINARY_DIR "/generated", dir / "generated");
+    fs::remove(generated / "sounds");
+    linkedCopy(VELK_BINARY_DIR "/generated/sounds", generated / "sounds");
+    fs::remove(generated / "sounds/Boom1Snd.wav");
+    writeBytes(generated / "sounds/Boom1Snd.wav", std::string("RIFF\x10\0\0\0WAVE", 12) + "\x1B\n\xFFv" + "\xFF\xFF\xFF\x7F");
+
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string shown;
+    } words[] = {
+        {"--input", {"--input", (dir / evil).string()}, {}, shown + "\": cannot be read"},
+        {"--screenshot", {"--screenshot", (dir / evil / "shot.png").string()}, {}, shown + "/shot.png\": "},
+        {"--save-dir", {"--save-dir", (dir / "a-file" / evil).string(), "--input", continuing}, {},
+         shown + "\" cannot be made"},
+        {"VELK_FONT", {"--screenshot", (dir / "shot.png").string()}, {"VELK_FONT=" + (dir / evil).string()},
+         shown + "\" cannot be read"},
+        {"VELK_CONTENT_DIR", {}, {"VELK_CONTENT_DIR=" + (dir / evil).string()}, shown + "/library\": cannot be read"},
+        {"VELK_GENERATED_DIR", {}, {"VELK_GENERATED_DIR=" + (dir / evil).string()}, shown + "/library\": cannot be read"},
+        {"a link's target", {"--save-dir", saveDir("linked"), "--input", continuing}, {},
+         shown + "\", which is not there"},
+        {"a store's key", {"--save-dir", saveDir("keyed"), "--input", continuing}, {},
+         "it holds \"" + shown + "\", a key the game never writes"},
+        {"a store's long key", {"--save-dir", saveDir("long-key"), "--input", continuing}, {}, std::string(rt::kShownWordBytes, 'k') + "...\" (500000 bytes)"},
+        {"a sound's name", {}, {"VELK_CONTENT_DIR=" + content.string()}, "sound \"Boom" + shown + "\" plays as silence"},
+        {"a WAV chunk's id", {}, {"VELK_GENERATED_DIR=" + generated.string()}, "chunk \"\\x1B\\x0A\\xFFv\""},
+        {"a long path", {"--input", longPath.string()}, {}, "eee/script.txt\" (" + std::to_string(longPath.string().size()) + " bytes)"},
+    };
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.what);
+        const RunResult run = runWith(word.arguments, word.environment, dir / "said.txt");
+        ASSERT_TRUE(run.status) << run.said;
+        EXPECT_NE(run.said.find(word.shown), std::string::npos) << run.said;
+        std::istringstream lines(run.said);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_TRUE(line.starts_with("velkandrost: ")) << line;
+            EXPECT_FALSE(line.starts_with("velkandrost: forged")) << line;
+            EXPECT_LT(line.size(), 4 * rt::kShownWordBytes + 400) << line;
+            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c < ' ' || c == '\x7F' || c == '\xFF'; }))
+                << line;
+        }
+    }
+    fs::remove_all(dir);
 }
 
 // Starts the game in a window on its own Xvfb display, waits for the window,

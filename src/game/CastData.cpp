@@ -24,8 +24,8 @@ void checkNumbers(const CastData::Table& table) {
         for (const rt::XmlNode& field : table.data(i).children()) {
             if (field.name() == "name" || std::isfinite(field.number())) continue;
             throw CastData::TableError("data table " + field.location() + ": record " + std::to_string(i) + ", " +
-                                       rt::shownWord(field.name()) + " is not a number: \"" +
-                                       rt::shownWord(field.text()) + "\"");
+                                       rt::shownWord(field.name()) + " is not a number: " +
+                                       rt::shownWord(field.text()));
         }
 }
 
@@ -35,7 +35,7 @@ CastData::Table loadTable(const std::string& directory, const std::string& name,
     try {
         CastData::Table table(rt::XmlDocument::loadFile(path).root());
         if (table.size() < records)
-            throw CastData::TableError("data table " + path + ": " + std::to_string(table.size()) +
+            throw CastData::TableError("data table " + rt::shownPath(path) + ": " + std::to_string(table.size()) +
                                        " data records, the game needs " + std::to_string(records));
         checkNumbers(table);
         return table;

@@ -7,6 +7,7 @@
 
 #include "game/CastData.h"
 #include "runtime/core/Number.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/Trace.h"
 #include "runtime/system/Capabilities.h"
 
@@ -96,7 +97,7 @@ bool isGameKey(const std::string& key) {
 // the game never writes is damage.
 std::optional<std::string> foreignKey(const rt::StoreData& data) {
     for (const auto& [key, value] : data)
-        if (!isGameKey(key)) return "it holds " + key + ", a key the game never writes";
+        if (!isGameKey(key)) return "it holds " + rt::shownWord(key) + ", a key the game never writes";
     return std::nullopt;
 }
 

@@ -78,8 +78,8 @@ void ImgAsset::imgloading(rt::Event&) {
 void ImgAsset::rasterise(int index) {
     auto child = imgctn->getChildAt<rt::MovieClip>(index);
     if (!child)
-        throw std::runtime_error("ImgAsset: child \"" + rt::shownWord(imgctn->getChildAt(index)->name()) +
-                                 "\" of ImgCtn is not a movie clip");
+        throw std::runtime_error("ImgAsset: child " + rt::shownWord(imgctn->getChildAt(index)->name()) +
+                                 " of ImgCtn is not a movie clip");
     try {
         images[child->name()] = std::make_shared<TextureArray>(child);
     } catch (const std::bad_alloc&) {

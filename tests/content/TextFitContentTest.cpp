@@ -101,9 +101,9 @@ TEST_F(TextFitContentTest, TheCheckFindsATextTooWideAndLinesTooManyForTheirField
                                                  "small.xml");
     const Texts found = misfits(small);
     ASSERT_EQ(found.size(), 2u) << joined(found);
-    EXPECT_EQ(found[0].rfind("TooShort frame 1 (small.xml:", 0), 0u) << found[0];
+    EXPECT_EQ(found[0].rfind("TooShort frame 1 (\"small.xml\":", 0), 0u) << found[0];
     EXPECT_NE(found[0].find("high"), std::string::npos) << found[0];
-    EXPECT_EQ(found[1].rfind("TooWide frame 2 (small.xml:", 0), 0u) << found[1];
+    EXPECT_EQ(found[1].rfind("TooWide frame 2 (\"small.xml\":", 0), 0u) << found[1];
     EXPECT_NE(found[1].find("wide"), std::string::npos) << found[1];
 }
 

@@ -110,18 +110,18 @@ TEST(CastDataTest, MissingMalformedShortOrWordyTableNamesTheFileAndTheProblem) {
     // A word of bytes that are not text, too long to quote whole.
     const std::string wordy = "<gun><data/><data><shoot>" + std::string(5000, '\xFF') +
                               "</shoot></data><data/><data/><data/><data/><data/></gun>";
-    std::string wordyShown = "record 1, shoot is not a number: \"";
+    std::string wordyShown = "record 1, \"shoot\" is not a number: \"";
     for (int i = 0; i < 200; ++i) wordyShown += "\\xFF";
-    wordyShown += "... (5000 bytes)\"";
+    wordyShown += "...\" (5000 bytes)";
     const Case cases[] = {
         {"blt.xml", nullptr, "cannot be read"},
-        {"enm.xml", "<enm>\n<data>\n</enm>\n", "enm.xml:3"},
-        {"eblt.xml", "", "eblt.xml:1"},
+        {"enm.xml", "<enm>\n<data>\n</enm>\n", "enm.xml\":3"},
+        {"eblt.xml", "", "eblt.xml\":1"},
         {"boss.xml", "<boss><data/><data/><data/><data/></boss>", "4 data records, the game needs 5"},
-        {"item.xml", kDirectory, "item.xml: is a directory, not a file"},
+        {"item.xml", kDirectory, "item.xml\": is a directory, not a file"},
         {"gun.xml", "<gun>\n<data/>\n<data><name>plain</name>\n<at>12</at><shoot>fast</shoot></data>\n"
                     "<data/><data/><data/><data/><data/></gun>",
-         "gun.xml:4: record 1, shoot is not a number: \"fast\""},
+         "gun.xml\":4: record 1, \"shoot\" is not a number: \"fast\""},
         {"gun.xml", wordy.c_str(), wordyShown.c_str()},
     };
     for (const Case& c : cases) {

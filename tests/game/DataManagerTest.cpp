@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/DataManager.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/TraceCapture.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ScopedSaveDirectory.h"
@@ -148,7 +149,7 @@ TEST_F(DataManagerTest, ProgressThatCannotBeSavedIsKeptForTheRunAndReportedOnce)
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(currentProgress(), (Progress{true, 0, 3, 120, 0, 3000, 0, kNewGameGuns}));
     ASSERT_EQ(trace.lines.size(), 2u);
-    EXPECT_NE(trace.lines[0].find("the save directory " + saves.saves().string() + " cannot be made"),
+    EXPECT_NE(trace.lines[0].find("the save directory " + rt::shownPath(saves.saves().string()) + " cannot be made"),
               std::string::npos)
         << trace.lines[0];
     EXPECT_NE(trace.lines[1].find("progress cannot be saved"), std::string::npos) << trace.lines[1];
@@ -261,8 +262,8 @@ TEST_F(DataManagerTest, AValueOfTheWrongTypeIsDamageAndTheBackupIsRead) {
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(currentProgress(), backedUp);
         const fs::path store = saves.saves() / "Velkandrost_2015_09_24_4.store";
-        EXPECT_NE(told.find("velkandrost: saved data " + store.string() + " is damaged (" + c.told +
-                            "); it is kept as " + store.string() + ".unreadable\n"),
+        EXPECT_NE(told.find("velkandrost: saved data " + rt::shownPath(store.string()) + " is damaged (" + c.told +
+                            "); it is kept as " + rt::shownPath(store.string() + ".unreadable") + "\n"),
                   std::string::npos)
             << told;
         EXPECT_NE(told.find("velkandrost: saved data is read from its backup"), std::string::npos) << told;
@@ -308,7 +309,7 @@ TEST_F(DataManagerTest, AFlippedBitIsDamageAndTheProgressComesFromTheBackup) {
     DataManager::readCurrentData();
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(currentProgress(), older);
-    EXPECT_NE(told.find("velkandrost: saved data " + store.string() +
+    EXPECT_NE(told.find("velkandrost: saved data " + rt::shownPath(store.string()) +
                         " is damaged (its checksum does not match its content); it is kept as"),
               std::string::npos)
         << told;
@@ -378,10 +379,13 @@ TEST_F(DataManagerTest, AStoreThatIsNotProgressIsSetAsideAndTheBackupKept) {
     const NotProgress cases[] = {
         {"older store with a flipped bit in played",
          [](const std::string& good) { return replaced(withoutChecksum(good), "b played ", "b plcyed "); },
-         "it holds plcyed, a key the game never writes"},
+         "it holds \"plcyed\", a key the game never writes"},
         {"older store with a flipped bit in passNum",
          [](const std::string& good) { return replaced(withoutChecksum(good), "i passNum ", "i passNuo "); },
-         "it holds passNuo, a key the game never writes"},
+         "it holds \"passNuo\", a key the game never writes"},
+        {"older store with a flipped bit that doubles a key",
+         [](const std::string& good) { return replaced(withoutChecksum(good), "b gunAble2 ", "b gunAble3 "); },
+         "line 8: the key \"gunAble3\" is there twice"},
         {"store without entries", [](const std::string&) { return rt::StoreFormat::encode(StoreData()); },
          "it holds no entries"},
         {"older store without entries", [](const std::string&) { return std::string("velkandrost-store 1\nend 0\n"); },
@@ -409,11 +413,11 @@ TEST_F(DataManagerTest, AStoreThatIsNotProgressIsSetAsideAndTheBackupKept) {
         DataManager::readCurrentData();
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(currentProgress(), kLevelNine);
-        EXPECT_NE(told.find("velkandrost: saved data " + store.string() + " is damaged (" + c.told +
-                            "); it is kept as " + store.string() + ".unreadable\n"),
+        EXPECT_NE(told.find("velkandrost: saved data " + rt::shownPath(store.string()) + " is damaged (" + c.told +
+                            "); it is kept as " + rt::shownPath(store.string() + ".unreadable") + "\n"),
                   std::string::npos)
             << told;
-        EXPECT_NE(told.find("velkandrost: saved data is read from its backup " + backup), std::string::npos) << told;
+        EXPECT_NE(told.find("velkandrost: saved data is read from its backup " + rt::shownPath(backup)), std::string::npos) << told;
         EXPECT_EQ(fileBytes(store.string() + ".unreadable"), damaged);
 
         DataManager::saveCurrentData();

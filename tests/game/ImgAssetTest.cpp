@@ -233,7 +233,7 @@ TEST_F(ImgAssetTest, AFrameSetTooLargeToHoldIsAnErrorNamingItsFile) {
             runtime.tick();
             ADD_FAILURE() << "no error for frames too large to hold";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "frames-huge.xml:2: out of memory");
+            EXPECT_EQ(std::string(e.what()), "\"frames-huge.xml\":2: out of memory");
         }
     }
 }

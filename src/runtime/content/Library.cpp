@@ -48,14 +48,14 @@ public:
     std::string name() const { return node_.name(); }
     const Document& document() const { return *doc_; }
     std::string where() const {
-        return shownWord(doc_->xml.name) + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug()));
+        return shownPath(doc_->xml.name) + ":" + std::to_string(doc_->xml.lineAt(node_.offset_debug()));
     }
     [[noreturn]] void fail(const std::string& reason) const { throw LibraryError(where() + ": " + reason); }
 
     void allow(const std::vector<std::string_view>& names) const {
         for (pugi::xml_attribute a : node_.attributes())
             if (std::find(names.begin(), names.end(), a.name()) == names.end())
-                fail("<" + shownWord(name()) + "> has no attribute \"" + shownWord(a.name()) + "\"");
+                fail(shownWord("<" + name() + ">") + " has no attribute " + shownWord(a.name()));
     }
     bool has(const char* attribute) const { return static_cast<bool>(node_.attribute(attribute)); }
     std::string text(const char* attribute, const std::string& fallback = {}) const {
@@ -63,14 +63,14 @@ public:
     }
     std::string required(const char* attribute) const {
         std::string value = text(attribute);
-        if (value.empty()) fail("<" + shownWord(name()) + "> needs the attribute \"" + attribute + "\"");
+        if (value.empty()) fail(shownWord("<" + name() + ">") + " needs the attribute \"" + attribute + "\"");
         return value;
     }
     double number(const char* attribute, double fallback) const {
         if (!has(attribute)) return fallback;
         double value = parseNumber(text(attribute));
         if (!std::isfinite(value))
-            fail(std::string(attribute) + " is not a number: \"" + shownWord(text(attribute)) + "\"");
+            fail(std::string(attribute) + " is not a number: " + shownWord(text(attribute)));
         return value;
     }
     std::vector<double> numbers(const char* attribute) const {
@@ -81,7 +81,7 @@ public:
         for (std::string word; in >> word;) {
             double value = parseNumber(word);
             if (!std::isfinite(value))
-                fail(std::string(attribute) + " holds a word that is not a number: \"" + shownWord(word) + "\"");
+                fail(std::string(attribute) + " holds a word that is not a number: " + shownWord(word));
             values.push_back(value);
         }
         return values;
@@ -98,7 +98,7 @@ public:
         bool hex = value.size() > 1 && value[0] == '#' &&
                    value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!hex || (value.size() != 7 && value.size() != 9))
-            fail(std::string(attribute) + " must be a colour #RRGGBB or #AARRGGBB, not \"" + shownWord(value) + "\"");
+            fail(std::string(attribute) + " must be a colour #RRGGBB or #AARRGGBB, not " + shownWord(value));
         auto argb = static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16));
         return value.size() == 7 ? 0xFF000000u | argb : argb;
     }
@@ -135,10 +135,10 @@ VectorItem readItem(const Element& e) {
     } else if (tag == "rect" || tag == "ellipse") {
         e.allow({"x", "y", "width", "height", "fill", "stroke", "strokeWidth"});
         item.kind = tag == "rect" ? VectorItem::Kind::Rectangle : VectorItem::Kind::Ellipse;
-        if (!e.has("width") || !e.has("height")) e.fail("<" + shownWord(tag) + "> needs width and height");
+        if (!e.has("width") || !e.has("height")) e.fail(shownWord("<" + tag + ">") + " needs width and height");
         item.box = Rectangle(e.number("x", 0), e.number("y", 0), e.number("width", 0), e.number("height", 0));
     } else {
-        e.fail("<" + shownWord(tag) + "> is not a shape item (rect, ellipse, polygon)");
+        e.fail(shownWord("<" + tag + ">") + " is not a shape item (rect, ellipse, polygon)");
     }
     if (e.has("fill")) item.fill = e.colour("fill");
     if (e.has("stroke")) item.stroke = e.colour("stroke");
@@ -226,7 +226,7 @@ void Linker::declare(const Document& doc) {
     if (root.name() != "library") root.fail("the root element must be <library>");
     root.allow({});
     for (const Element& e : root.children()) {
-        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not <" + shownWord(e.name()) + ">");
+        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not " + shownWord("<" + e.name() + ">"));
         e.allow({"class", "base", "width", "height"});
         std::string name = e.required("class");
         auto [it, added] = declared_.try_emplace(name, Declared{std::make_shared<Symbol>(), e, {}});
@@ -288,7 +288,7 @@ void Linker::readFrames(Declared& d) {
                        " symbol has at most " + std::to_string(maxFrames) + " frame(s)");
     std::set<std::string> labels;
     for (const Element& f : frames) {
-        if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not <" + shownWord(f.name()) + ">");
+        if (f.name() != "frame") f.fail("<symbol> holds only <frame> elements, not " + shownWord("<" + f.name() + ">"));
         f.allow({"label", "stop"});
         Symbol::Frame frame;
         frame.label = f.text("label");
@@ -300,8 +300,7 @@ void Linker::readFrames(Declared& d) {
             frame.children.push_back(readPlacement(d, c));
             std::string key = frame.children.back().continuityKey();
             if (!key.empty() && !keys.insert(key).second)
-                c.fail("two children of one frame share the name or id \"" + shownWord(key.substr(key.find('#') + 1)) +
-                       "\"");
+                c.fail("two children of one frame share the name or id " + shownWord(key.substr(key.find('#') + 1)));
         }
         s.frames.push_back(std::move(frame));
     }
@@ -322,7 +321,7 @@ void Linker::readCommon(const Element& e, Symbol::Placement& p, bool itemChildre
         } else if (itemChildren) {
             p.items.push_back(readItem(c));
         } else {
-            c.fail("<" + shownWord(e.name()) + "> holds only <prop> elements, not <" + shownWord(c.name()) + ">");
+            c.fail(shownWord("<" + e.name() + ">") + " holds only <prop> elements, not " + shownWord("<" + c.name() + ">"));
         }
     }
 }
@@ -385,7 +384,7 @@ Symbol::Placement Linker::readPlacement(Declared& owner, const Element& e) {
         p.symbol = found->second.symbol;
         owner.uses.push_back({&found->second, e});
     } else {
-        e.fail("<" + shownWord(tag) + "> is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
+        e.fail(shownWord("<" + tag + ">") + " is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
     }
     return p;
 }
@@ -444,13 +443,13 @@ std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> Linker::link()
     return symbols;
 }
 
-[[noreturn]] void outOfMemory(const std::string& file) { throw LibraryError(shownWord(file) + ": out of memory"); }
+[[noreturn]] void outOfMemory(const std::string& file) { throw LibraryError(shownPath(file) + ": out of memory"); }
 
 std::string readFile(const std::string& path) {
     try {
         std::string problem;
         std::optional<std::string> text = RegularFile::read(path, kLargestFile, problem);
-        if (!text) throw LibraryError(shownWord(path) + ": " + problem);
+        if (!text) throw LibraryError(shownPath(path) + ": " + problem);
         return std::move(*text);
     } catch (const std::bad_alloc&) {
         outOfMemory(path);
@@ -470,9 +469,9 @@ Library Library::load(const std::vector<Source>& sources) {
             doc->baseDirectory = source.baseDirectory;
             pugi::xml_parse_result parsed = doc->xml.load_buffer(doc->xml.text.data(), doc->xml.text.size());
             if (!parsed)
-                throw LibraryError(shownWord(source.name) + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) +
+                throw LibraryError(shownPath(source.name) + ":" + std::to_string(doc->xml.lineAt(parsed.offset)) +
                                    ": " + parsed.description());
-            if (!doc->xml.document_element()) throw LibraryError(shownWord(source.name) + ":1: no root element");
+            if (!doc->xml.document_element()) throw LibraryError(shownPath(source.name) + ":1: no root element");
             linker.declare(*doc);
             documents.push_back(std::move(doc));
         } catch (const std::bad_alloc&) {
@@ -505,7 +504,7 @@ Library Library::loadDirectories(const std::vector<std::string>& directories) {
         for (const auto& entry : std::filesystem::directory_iterator(directory, error))
             if (entry.path().extension() == ".xml") found.push_back(entry.path().string());
         if (error)
-            throw LibraryError(shownWord(directory) + ": cannot be read as a library directory (" + error.message() +
+            throw LibraryError(shownPath(directory) + ": cannot be read as a library directory (" + error.message() +
                                ")");
         std::sort(found.begin(), found.end());
         files.insert(files.end(), found.begin(), found.end());

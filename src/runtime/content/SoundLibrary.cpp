@@ -32,7 +32,7 @@ void SoundLibrary::load(const std::string& listPath, const std::string& soundDir
         try {
             SoundClass::define(domain, name, path, mixer);
         } catch (const SoundFileError& e) {
-            Trace::warn("sound " + shownWord(name) + " plays as silence: " + shownWord(e.file()) + ": " + e.reason());
+            Trace::warn("sound " + shownWord(name) + " plays as silence: " + shownPath(e.file()) + ": " + e.reason());
         }
     }
 }

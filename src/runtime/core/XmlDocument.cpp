@@ -24,10 +24,10 @@ XmlDocument XmlDocument::parse(std::string_view text, std::string sourceName) {
         doc->load_buffer(doc->text.data(), doc->text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         std::ostringstream msg;
-        msg << sourceName << ":" << doc->lineAt(result.offset) << ": " << result.description();
+        msg << shownPath(sourceName) << ":" << doc->lineAt(result.offset) << ": " << result.description();
         throw XmlError(msg.str());
     }
-    if (!doc->document_element()) throw XmlError(sourceName + ":1: no root element");
+    if (!doc->document_element()) throw XmlError(shownPath(sourceName) + ":1: no root element");
     XmlDocument out;
     out.sourceName_ = std::make_shared<std::string>(std::move(sourceName));
     out.doc_ = std::move(doc);
@@ -38,10 +38,10 @@ XmlDocument XmlDocument::loadFile(const std::string& path) {
     try {
         std::string problem;
         std::optional<std::string> text = RegularFile::read(path, kLargestDocument, problem);
-        if (!text) throw XmlError(path + ": " + problem);
+        if (!text) throw XmlError(shownPath(path) + ": " + problem);
         return parse(*text, path);
     } catch (const std::bad_alloc&) {
-        throw XmlError(shownWord(path) + ": out of memory");
+        throw XmlError(shownPath(path) + ": out of memory");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Number.h"
+#include "ShownWord.h"
 
 namespace rt {
 
@@ -59,7 +60,7 @@ std::int32_t XmlNode::toInt() const { return rt::toInt(number()); }
 
 std::string XmlNode::location() const {
     if (!doc_ || !node_) return "?";
-    return doc_->name + ":" + std::to_string(doc_->lineAt(node_.offset_debug()));
+    return shownPath(doc_->name) + ":" + std::to_string(doc_->lineAt(node_.offset_debug()));
 }
 
 }  // namespace rt

@@ -21,14 +21,16 @@ ImageDecoder::Function& installed() {
 ImageDecoder::Function ImageDecoder::install(Function decoder) { return std::exchange(installed(), std::move(decoder)); }
 
 BitmapDataPtr ImageDecoder::decode(const std::string& path) {
-    if (!installed()) throw std::runtime_error(shownWord(path) + ": no image decoder is installed");
+    if (!installed()) throw std::runtime_error(shownPath(path) + ": no image decoder is installed");
     BitmapDataPtr data;
     try {
         data = installed()(path);
+    } catch (const PngError& e) {
+        throw std::runtime_error(e.what());  // it names the file already
     } catch (const std::exception& e) {
-        throw std::runtime_error(shownWord(path) + ": " + e.what());
+        throw std::runtime_error(shownPath(path) + ": " + e.what());
     }
-    if (!data) throw std::runtime_error(shownWord(path) + ": the image could not be decoded");
+    if (!data) throw std::runtime_error(shownPath(path) + ": the image could not be decoded");
     return data;
 }
 

@@ -46,7 +46,7 @@ void rgbaFromArgb(std::uint32_t argb, unsigned char* rgba) {
 }
 
 [[noreturn]] void failToRead(const std::string& path, const std::string& reason) {
-    throw PngError("cannot read PNG \"" + shownWord(path) + "\": " + reason);
+    throw PngError("cannot read PNG " + shownPath(path) + ": " + reason);
 }
 
 // One PNG read by libpng from bytes in memory. libpng reads PNG only, and
@@ -170,16 +170,16 @@ BitmapDataPtr PngCodec::read(const std::string& path) {
 
 void PngCodec::write(const BitmapData& bitmap, const std::string& path) {
     int width = bitmap.width(), height = bitmap.height();
-    if (width == 0 || height == 0) throw PngError("cannot write PNG \"" + path + "\": the bitmap is empty");
+    if (width == 0 || height == 0) throw PngError("cannot write PNG " + shownPath(path) + ": the bitmap is empty");
     const std::uint32_t* pixels = bitmap.pixels();
     std::size_t count = static_cast<std::size_t>(width) * height;
     std::vector<unsigned char> rgba(count * kChannels);
     for (std::size_t i = 0; i < count; ++i) rgbaFromArgb(BitmapData::unpremultiply(pixels[i]), &rgba[i * kChannels]);
     std::string png;
     if (stbi_write_png_to_func(appendBytes, &png, width, height, kChannels, rgba.data(), width * kChannels) == 0)
-        throw PngError("cannot write PNG \"" + path + "\": the image cannot be encoded");
+        throw PngError("cannot write PNG " + shownPath(path) + ": the image cannot be encoded");
     std::string problem = RegularFile::write(path, png);
-    if (!problem.empty()) throw PngError("cannot write PNG \"" + path + "\": " + problem);
+    if (!problem.empty()) throw PngError("cannot write PNG " + shownPath(path) + ": " + problem);
 }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/media/SoundFileError.h"
 
 namespace rt {
@@ -74,7 +75,7 @@ private:
             std::string_view id = tagAt(bytes_, at);
             std::uint32_t size = readU32(bytes_, at + 4);
             std::size_t body = at + 8;
-            if (size > bytes_.size() - body) fail("chunk '" + std::string(id) + "' runs past the end of the file");
+            if (size > bytes_.size() - body) fail("chunk " + shownWord(id) + " runs past the end of the file");
             Bytes chunk = bytes_.subspan(body, size);
             if (id == "fmt " && !format_) format_ = parseFormat(chunk);
             if (id == "data" && !data_) data_ = chunk;

@@ -16,7 +16,7 @@ std::uint64_t parseWhole(const std::string& option, const std::string& text, std
     std::optional<std::uint64_t> n = parseWholeNumber(text);
     if (!n || *n > largest)
         throw std::invalid_argument(option + " needs a whole number from 0 to " + std::to_string(largest) +
-                                    ", not \"" + shownWord(text) + "\"");
+                                    ", not " + shownWord(text));
     return *n;
 }
 

@@ -15,6 +15,7 @@
 
 #include "runtime/core/Environment.h"
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/Trace.h"
 
 namespace rt {
@@ -104,7 +105,7 @@ Font::Font(const std::string& path) {
     std::optional<std::string> bytes = RegularFile::read(path, kLargestFont, problem);
     if (bytes) data_.assign(bytes->begin(), bytes->end());
     if (bytes && load(problem)) return;
-    Trace::warn("font " + path + " " + problem + "; it is not used");
+    Trace::warn("font " + shownPath(path) + " " + problem + "; it is not used");
     library_.reset();
     data_.clear();
 }

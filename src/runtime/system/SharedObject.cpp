@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,17 @@ std::string storeFileName(const std::string& name) {
     return fileName;
 }
 
+// A store linked elsewhere (into a synced folder, say) is saved where the
+// link leads, as if that path had been given, so the link keeps working; its
+// temporary files, backup and lock lie beside the target, on the target's
+// file system. A link to nothing is left for the store to report.
+fs::path followingALink(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::canonical(path, ec);
+    return ec ? path : target;
+}
+
 }  // namespace
 
 SharedObject::SharedObject(StoreFile file, StoreData data) : file_(std::move(file)), data_(std::move(data)) {}
@@ -64,7 +76,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     auto found = stores.find(path);
     if (found != stores.end()) return found->second;
     // Without a save directory the store lives for the run only.
-    StoreFile file(directory.empty() ? fs::path() : path);
+    StoreFile file(directory.empty() ? fs::path() : followingALink(path));
     StoreData data = file.open();
     auto store = std::make_shared<SharedObject>(std::move(file), std::move(data));
     stores.emplace(path, store);
@@ -75,8 +87,7 @@ bool SharedObject::claim(const std::string& name, std::string& problem) {
     std::string fileName = storeFileName(name);
     fs::path directory = saveDirectory();
     if (directory.empty()) return true;
-    fs::path path = directory / fileName;
-    StoreLock::Result taken = StoreLock::take(path);
+    StoreLock::Result taken = StoreLock::take(followingALink(directory / fileName));
     if (taken.outcome != StoreLock::Outcome::usedByAnotherGame) return true;
     problem = std::move(taken.problem);
     return false;

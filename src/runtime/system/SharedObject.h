@@ -18,8 +18,9 @@ public:
     // The store of that name, read from its file on first use; the same object
     // for the same name (and save directory) for the rest of the run. Opening
     // takes the store's lock: a store another game holds, or whose lock file
-    // cannot be opened, reads as empty and refuses every save. Throws
-    // std::invalid_argument for an empty name.
+    // cannot be opened, reads as empty and refuses every save. A store file
+    // that is a symbolic link is read and saved where it leads, so it stays a
+    // link. Throws std::invalid_argument for an empty name.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
     // Takes the lock of the named store without reading it, so that no other
     // game uses the store meanwhile; false, with `problem` saying so, when

@@ -13,6 +13,7 @@
 #include "StoreFormat.h"
 #include "StoreLock.h"
 #include "runtime/core/RegularFile.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/Trace.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +49,14 @@ std::optional<std::string> danglingLink(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(path, ec))) return std::nullopt;
     if (fs::status(path, ec).type() != fs::file_type::not_found) return std::nullopt;
-    return "is a symbolic link to " + fs::read_symlink(path, ec).string() + ", which is not there";
+    return "is a symbolic link to " + shownPath(fs::read_symlink(path, ec).string()) + ", which is not there";
+}
+
+// A directory or a link to nothing: no progress is there to lose, and a
+// save renames nothing over it.
+bool holdsNoFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec)) || danglingLink(path);
 }
 
 StoreRead readStore(const fs::path& path) {
@@ -84,11 +92,15 @@ bool setAside(const fs::path& path, const std::string& problem) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        Trace::warn("saved data " + path.string() + " " + problem + " and cannot be moved aside (" + ec.message() + ")");
+        Trace::warn("saved data " + shownPath(path.string()) + " " + problem + " and cannot be moved aside (" + ec.message() + ")");
         return false;
     }
-    Trace::warn("saved data " + path.string() + " " + problem + "; it is kept as " + aside.string());
+    Trace::warn("saved data " + shownPath(path.string()) + " " + problem + "; it is kept as " + shownPath(aside.string()));
     return true;
+}
+
+void warnNoBackup(const std::string& problem) {
+    Trace::warn("no backup of the saved progress can be kept: " + problem + "; the progress is saved without one");
 }
 
 bool failed(std::string& problem, std::string reason) {
@@ -109,14 +121,14 @@ std::optional<fs::path> writeTemporary(const fs::path& target, const std::string
     std::string name = target.string() + ".tmp-XXXXXX";
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        failed(problem, "a temporary file beside " + target.string() + " cannot be made (" + systemError() + ")");
+        failed(problem, "a temporary file beside " + shownPath(target.string()) + " cannot be made (" + systemError() + ")");
         return std::nullopt;
     }
     bool written = RegularFile::writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written) problem = name + " cannot be written (" + systemError() + ")";
+    if (!written) problem = shownPath(name) + " cannot be written (" + systemError() + ")";
     if (::close(fd) != 0 && written) {
         written = false;
-        problem = name + " cannot be written (" + systemError() + ")";
+        problem = shownPath(name) + " cannot be written (" + systemError() + ")";
     }
     if (!written) {
         ::unlink(name.c_str());
@@ -130,7 +142,7 @@ bool renameInto(const fs::path& from, const fs::path& to, std::string& problem) 
     fs::rename(from, to, ec);
     if (!ec) return true;
     ::unlink(from.c_str());
-    return failed(problem, to.string() + " cannot be replaced (" + ec.message() + ")");
+    return failed(problem, shownPath(to.string()) + " cannot be replaced (" + ec.message() + ")");
 }
 
 bool replaceDurably(const fs::path& target, const std::string& bytes, std::string& problem) {
@@ -159,7 +171,7 @@ void removeLeftovers(const fs::path& store) {
         if (!startsWith(found, temp) && !startsWith(found, backupTemp)) continue;
         fs::file_type type = entry.symlink_status(ec).type();
         if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
-        if (fs::remove(entry.path(), ec)) trace("removed " + entry.path().string() + ", left by a save that was cut short");
+        if (fs::remove(entry.path(), ec)) trace("removed " + shownPath(entry.path().string()) + ", left by a save that was cut short");
     }
 }
 
@@ -194,7 +206,7 @@ StoreData StoreFile::open() {
 void StoreFile::takeLock() {
     const fs::path directory = path_.parent_path();
     if (std::optional<std::string> dangling = danglingLink(directory)) {
-        refusal_ = "the save directory " + directory.string() + " " + *dangling;
+        refusal_ = "the save directory " + shownPath(directory.string()) + " " + *dangling;
         return;
     }
     StoreLock::Result taken = StoreLock::take(path_);
@@ -208,7 +220,7 @@ StoreData StoreFile::reject(const std::string& problem) {
     const fs::path file = fileOf(loadedFrom_);
     const std::string damage = "is damaged (" + problem + ")";
     // Left where it is, it would become the backup at the next save.
-    if (!setAside(file, damage)) refusal_ = file.string() + " " + damage + " and cannot be moved aside";
+    if (!setAside(file, damage)) refusal_ = shownPath(file.string()) + " " + damage + " and cannot be moved aside";
     return readFrom(after(loadedFrom_));
 }
 
@@ -221,7 +233,7 @@ StoreData StoreFile::readFrom(Source first) {
             case StoreRead::Status::missing:
                 break;
             case StoreRead::Status::good:
-                if (source == Source::backup) Trace::warn("saved data is read from its backup " + file.string());
+                if (source == Source::backup) Trace::warn("saved data is read from its backup " + shownPath(file.string()));
                 loadedFrom_ = source;
                 loadedChecksummed_ = read.checksummed;
                 return std::move(read.data);
@@ -229,7 +241,8 @@ StoreData StoreFile::readFrom(Source first) {
                 setAside(file, read.problem);
                 break;
             case StoreRead::Status::unreachable:
-                leaveInPlace(file, read.problem);
+                if (source == Source::backup && holdsNoFile(file)) keptWithoutBackup(file, read.problem);
+                else leaveInPlace(file, read.problem);
                 break;
         }
     }
@@ -238,8 +251,13 @@ StoreData StoreFile::readFrom(Source first) {
 }
 
 void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
-    refusal_ = file.string() + " " + problem + " and is left as it is";
-    Trace::warn("saved data " + file.string() + " " + problem + "; it is left as it is, and this run saves no progress");
+    refusal_ = shownPath(file.string()) + " " + problem + " and is left as it is";
+    Trace::warn("saved data " + shownPath(file.string()) + " " + problem + "; it is left as it is, and this run saves no progress");
+}
+
+void StoreFile::keptWithoutBackup(const fs::path& backup, const std::string& problem) {
+    warnNoBackup(shownPath(backup.string()) + " " + problem);
+    backupFailing_ = true;
 }
 
 bool StoreFile::save(const StoreData& data, std::string& problem) {
@@ -247,7 +265,7 @@ bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    if (ec) return failed(problem, "the save directory " + path_.parent_path().string() + " cannot be made (" +
+    if (ec) return failed(problem, "the save directory " + shownPath(path_.parent_path().string()) + " cannot be made (" +
                                        ec.message() + ")");
 
     std::optional<fs::path> temp = writeTemporary(path_, StoreFormat::encode(data), problem);
@@ -271,9 +289,9 @@ bool StoreFile::keepBackupOfCurrent(std::string& problem) {
             return true;
         case StoreRead::Status::damaged:
             if (setAside(path_, current.problem)) return true;
-            return failed(problem, path_.string() + " " + current.problem + " and is not replaced unseen");
+            return failed(problem, shownPath(path_.string()) + " " + current.problem + " and is not replaced unseen");
         case StoreRead::Status::unreachable:
-            return failed(problem, path_.string() + " " + current.problem + " and is not written over");
+            return failed(problem, shownPath(path_.string()) + " " + current.problem + " and is not written over");
         case StoreRead::Status::good:
             break;
     }
@@ -288,10 +306,9 @@ void StoreFile::keepBackup(const std::string& bytes) {
     std::string problem;
     std::optional<std::string> dangling = danglingLink(backupPath());
     // A link to nothing is left for when its target is back.
-    if (dangling) problem = backupPath().string() + " " + *dangling;
+    if (dangling) problem = shownPath(backupPath().string()) + " " + *dangling;
     const bool kept = !dangling && replaceDurably(backupPath(), bytes, problem);
-    if (!kept && !backupFailing_)
-        Trace::warn("no backup of the saved progress can be kept: " + problem + "; the progress is saved without one");
+    if (!kept && !backupFailing_) warnNoBackup(problem);
     backupFailing_ = !kept;
 }
 

@@ -20,7 +20,8 @@ namespace rt {
 // an I/O error, something not a file in its place, a link to nothing) is
 // reported and left where it is, and nothing is saved for the rest of the
 // run, so progress that cannot be read now is not replaced by a game started
-// without it. The temporary files a save cut short leaves behind are removed
+// without it; but a backup whose place holds a directory or a link to nothing
+// only means the store is saved without a backup. The temporary files a save cut short leaves behind are removed
 // on opening, under the lock.
 class StoreFile {
 public:
@@ -58,6 +59,9 @@ private:
     void takeLock();
     StoreData readFrom(Source first);
     void leaveInPlace(const std::filesystem::path& file, const std::string& problem);
+    // The backup's place holds no file (a directory, a link to nothing): the
+    // store is saved without a backup, and the player hears of it once.
+    void keptWithoutBackup(const std::filesystem::path& backup, const std::string& problem);
     bool keepBackupOfCurrent(std::string& problem);
     void keepBackup(const std::string& bytes);
 

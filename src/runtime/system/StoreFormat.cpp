@@ -6,6 +6,7 @@
 
 #include "PercentEncoding.h"
 #include "runtime/core/Crc32.h"
+#include "runtime/core/ShownWord.h"
 
 namespace rt {
 
@@ -83,16 +84,20 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-// "<type> <key> <value>", where the key holds no space and the value may be empty.
-bool decodeEntry(std::string_view line, StoreData& data) {
-    if (line.size() < 3 || line[1] != ' ') return false;
+// "<type> <key> <value>", where the key holds no space and the value may be
+// empty: what is wrong with the line, else nothing. The game never writes a
+// key twice, so a second one is damage (a flipped bit in another key) and not
+// a value to take.
+std::optional<std::string> decodeEntry(std::string_view line, StoreData& data) {
+    if (line.size() < 3 || line[1] != ' ') return "unreadable entry";
     std::size_t keyEnd = line.find(' ', 2);
-    if (keyEnd == std::string_view::npos) return false;
+    if (keyEnd == std::string_view::npos) return "unreadable entry";
     auto key = percentDecode(line.substr(2, keyEnd - 2), plainByte);
     auto value = decodeValue(line[0], line.substr(keyEnd + 1));
-    if (!key || !value) return false;
+    if (!key || !value) return "unreadable entry";
+    if (data.has(*key)) return "the key " + shownWord(*key) + " is there twice";
     data.set(*key, std::move(*value));
-    return true;
+    return std::nullopt;
 }
 
 struct Footer {
@@ -138,8 +143,8 @@ std::optional<StoreData> StoreFormat::decode(std::string_view text, std::string&
     }
     StoreData data;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        if (!decodeEntry(lines[i], data)) {
-            error = "line " + std::to_string(i + 1) + ": unreadable entry";
+        if (std::optional<std::string> problem = decodeEntry(lines[i], data)) {
+            error = "line " + std::to_string(i + 1) + ": " + *problem;
             return std::nullopt;
         }
     }

@@ -24,7 +24,7 @@ namespace rt {
 // gives the CRC-32 of every byte before it in eight lowercase hex digits, so
 // a flipped bit that still parses ("plazed" for "played") is damage too.
 // Stores written before the checksum was kept end with the count alone and
-// still read.
+// still read. A key is written once: a file holding one twice is damaged.
 class StoreFormat {
 public:
     static std::string encode(const StoreData& data);

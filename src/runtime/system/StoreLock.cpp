@@ -9,6 +9,8 @@
 #include <map>
 #include <system_error>
 
+#include "runtime/core/ShownWord.h"
+
 namespace fs = std::filesystem;
 
 namespace rt {
@@ -37,7 +39,7 @@ std::string openError(int error) {
 bool lockingUnsupported(int error) { return error == EOPNOTSUPP || error == ENOLCK || error == EINVAL; }
 
 std::string inUseMessage(const fs::path& storePath) {
-    return "another game is using the saved progress in " + storePath.string() +
+    return "another game is using the saved progress in " + shownPath(storePath.string()) +
            "; close that game first, or give this one another save directory (--save-dir DIR or VELK_SAVE_DIR)";
 }
 
@@ -51,20 +53,20 @@ StoreLock::Result StoreLock::take(const fs::path& storePath) {
     fs::create_directories(path.parent_path(), ec);
     if (ec)
         return refused(Outcome::cannotBeOpened,
-                       "the save directory " + path.parent_path().string() + " cannot be made (" + ec.message() + ")");
+                       "the save directory " + shownPath(path.parent_path().string()) + " cannot be made (" + ec.message() + ")");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd < 0)
         return refused(Outcome::cannotBeOpened,
-                       "the lock file " + path.string() + " cannot be opened (" + openError(errno) + ")");
+                       "the lock file " + shownPath(path.string()) + " cannot be opened (" + openError(errno) + ")");
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return refused(Outcome::usedByAnotherGame, inUseMessage(storePath));
         if (lockingUnsupported(error))
-            return refused(Outcome::unsupported, "the file system of " + path.string() + " cannot lock files (" +
+            return refused(Outcome::unsupported, "the file system of " + shownPath(path.string()) + " cannot lock files (" +
                                                      std::strerror(error) +
                                                      "), so a second game over the same save directory is not stopped");
-        return refused(Outcome::cannotBeOpened, "the lock file " + path.string() + " cannot be locked (" +
+        return refused(Outcome::cannotBeOpened, "the lock file " + shownPath(path.string()) + " cannot be locked (" +
                                                     std::strerror(error) + ")");
     }
     heldLocks().emplace(path, fd);

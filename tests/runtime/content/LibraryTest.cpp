@@ -25,7 +25,7 @@ TEST(LibraryTest, LoadsEverySymbolOfADirectoryAcrossFiles) {
     auto skin = lib.symbol("Skin");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->frames.size(), 3u);
-    EXPECT_EQ(skin->location, fixtures::libraryDirectory() + "/screens.xml:4");
+    EXPECT_EQ(skin->location, "\"" + fixtures::libraryDirectory() + "/screens.xml\":4");
     EXPECT_EQ(lib.symbol("Nothing"), nullptr);
 
     auto tf = fixtures::make<rt::MovieClip>("Skin")->getChildByName<rt::TextField>("tf");
@@ -117,8 +117,8 @@ TEST(LibraryTest, BitmapsAreDecodedRelativeToTheirFileOrFailNamingFileAndPath) {
         ADD_FAILURE() << "loaded without a decoder";
     } catch (const LibraryError& e) {
         std::string message = e.what();
-        EXPECT_NE(message.find("screens.xml:47: cannot load the bitmap"), std::string::npos) << message;
-        EXPECT_NE(message.find("images/tile.png: no image decoder is installed"), std::string::npos) << message;
+        EXPECT_NE(message.find("screens.xml\":47: cannot load the bitmap"), std::string::npos) << message;
+        EXPECT_NE(message.find("images/tile.png\": no image decoder is installed"), std::string::npos) << message;
     }
     rt::ImageDecoder::install([](const std::string&) -> rt::BitmapDataPtr { throw std::runtime_error("bad CRC"); });
     EXPECT_THROW(Library::loadDirectories({fixtures::libraryDirectory()}), LibraryError);
@@ -130,24 +130,24 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
         const char* xml;
         const char* message;
     } cases[] = {
-        {"<library>\n<symbol class='A'>\n</library>", "bad.xml:3: "},
-        {"<things/>", "bad.xml:1: the root element must be <library>"},
-        {"<library>\n<symbol/>\n</library>", "bad.xml:2: <symbol> needs the attribute \"class\""},
-        {"<library><symbol class='A'/>\n<symbol class='A'/></library>", "bad.xml:2: symbol A is already declared at bad.xml:1"},
-        {"<library><symbol class='A'><frame>\n<place symbol='B'/></frame></symbol></library>", "bad.xml:2: unknown symbol B"},
+        {"<library>\n<symbol class='A'>\n</library>", "\"bad.xml\":3: "},
+        {"<things/>", "\"bad.xml\":1: the root element must be <library>"},
+        {"<library>\n<symbol/>\n</library>", "\"bad.xml\":2: \"<symbol>\" needs the attribute \"class\""},
+        {"<library><symbol class='A'/>\n<symbol class='A'/></library>", "\"bad.xml\":2: symbol \"A\" is already declared at \"bad.xml\":1"},
+        {"<library><symbol class='A'><frame>\n<place symbol='B'/></frame></symbol></library>", "\"bad.xml\":2: unknown symbol \"B\""},
         {"<library><symbol class='A'><frame>\n<rect x='1' width='2' height='3' colour='#fff'/></frame></symbol></library>",
-         "bad.xml:2: <rect> has no attribute \"colour\""},
+         "\"bad.xml\":2: \"<rect>\" has no attribute \"colour\""},
         {"<library><symbol class='A'><frame><rect width='2' height='3'\n fill='red'/></frame></symbol></library>",
-         "bad.xml:1: fill must be a colour"},
+         "\"bad.xml\":1: fill must be a colour"},
         {"<library><symbol class='A'><frame><place symbol='A' x='zero'/></frame></symbol></library>",
          "x is not a number"},
         {"<library><symbol class='A'><frame><place symbol='B'/></frame></symbol>\n"
          "<symbol class='B'><frame>\n<place symbol='A'/></frame></symbol></library>",
-         "bad.xml:3: symbol A contains itself: A > B > A"},
+         "\"bad.xml\":3: symbol \"A\" contains itself: \"A\" > \"B\" > \"A\""},
         {"<library><symbol class='A' base='B'/><symbol class='B' base='A'/></library>", "has itself among its bases"},
-        {"<library><symbol class='A' base='Widget'/></library>", "unknown base symbol Widget"},
+        {"<library><symbol class='A' base='Widget'/></library>", "unknown base symbol \"Widget\""},
         {"<library><symbol class='A' base='Sprite'><frame/><frame/></symbol></library>", "at most 1 frame"},
-        {"<library><symbol class='A'><frame label='x'/><frame label='x'/></symbol></library>", "label x is used twice"},
+        {"<library><symbol class='A'><frame label='x'/><frame label='x'/></symbol></library>", "label \"x\" is used twice"},
         {"<library><symbol class='A'><frame><text name='t'/><text name='t'/></frame></symbol></library>",
          "share the name or id \"t\""},
         {"<library><symbol class='A'><frame><place symbol='A' matrix='1 0 0 1 0 0' x='3'/></frame></symbol></library>",
@@ -155,7 +155,7 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
         {"<library><symbol class='B' base='BitmapData'/></library>", "needs a width and a height"},
         {"<library><symbol class='B' base='BitmapData' width='2' height='2'/><symbol class='A'><frame>"
          "<place symbol='B'/></frame></symbol></library>",
-         "B is a BitmapData symbol"},
+         "\"B\" is a BitmapData symbol"},
         {"<library><symbol class='A'><frame><polygon points='0,0 1,1'/></frame></symbol></library>",
          "at least three x,y pairs"},
     };
@@ -189,7 +189,7 @@ TEST(LibraryTest, ADirectoryOrFifoInPlaceOfALibraryFileIsNamedAsTheFault) {
             Library::loadDirectories({dir.string()});
             ADD_FAILURE() << "loaded past " << problem;
         } catch (const LibraryError& e) {
-            EXPECT_EQ(std::string(e.what()), frames.string() + ": " + problem);
+            EXPECT_EQ(std::string(e.what()), "\"" + frames.string() + "\": " + problem);
         }
         fs::remove(frames);
     }
@@ -205,10 +205,10 @@ TEST(LibraryTest, FileNamesInMessagesAreShownEscaped) {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern, file = dir / "frames-\x1B[2J.xml";
     const std::pair<const char*, const char*> faults[] = {
-        {"<library>\n<symbol class='A'>\n</library>", ":3: "},
-        {"<library>\n<symbol class='A'><frame><place symbol='B'/></frame></symbol></library>", ":2: unknown symbol B"},
+        {"<library>\n<symbol class='A'>\n</library>", "\":3: "},
+        {"<library>\n<symbol class='A'><frame><place symbol='B'/></frame></symbol></library>", "\":2: unknown symbol \"B\""},
         {"<library>\n<symbol class='A'><frame><bitmap src='\x1B[2J.png'/></frame></symbol></library>",
-         ":2: cannot load the bitmap: "},
+         "\":2: cannot load the bitmap: "},
     };
     for (const auto& [xml, fault] : faults) {
         std::ofstream(file) << xml;
@@ -217,7 +217,7 @@ TEST(LibraryTest, FileNamesInMessagesAreShownEscaped) {
             ADD_FAILURE() << "loaded: " << xml;
         } catch (const LibraryError& e) {
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind((dir / "frames-\\x1B[2J.xml").string() + fault, 0), 0u) << message;
+            EXPECT_EQ(message.rfind("\"" + (dir / "frames-\\x1B[2J.xml").string() + fault, 0), 0u) << message;
             EXPECT_EQ(message.find('\x1B'), std::string::npos) << message;
         }
     }
@@ -246,9 +246,9 @@ TEST(LibraryTest, ChainsOfSymbolsAreRefusedPastAHundredDeepWithoutExhaustingTheS
             ADD_FAILURE() << "a chain 30000 deep was accepted";
         } catch (const LibraryError& e) {
             // Walked from S0, the first symbol found too deep is the 101st from the end.
-            EXPECT_EQ(std::string(e.what()), byBase ? "deep.xml:29901: symbol S29899 has bases more than 100 deep"
-                                                    : "deep.xml:29901: symbol S29899 nests placed symbols more than "
-                                                      "100 deep");
+            EXPECT_EQ(std::string(e.what()), byBase ? "\"deep.xml\":29901: symbol \"S29899\" has bases more than 100 deep"
+                                                    : "\"deep.xml\":29901: symbol \"S29899\" nests placed symbols "
+                                                      "more than 100 deep");
         }
         Library hundred = Library::parse(chainedLibrary(100, byBase), "deep.xml");
         EXPECT_EQ(hundred.size(), 100u);

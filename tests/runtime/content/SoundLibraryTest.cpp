@@ -94,7 +94,7 @@ TEST_F(SoundLibraryTest, ANameWithControlBytesIsShownEscaped) {
     rt::SoundLibrary::load(writeList(dir, soundList("1", {"Boom\x1B[2JSnd"})), dir.pathOf(""), domain, mixer);
     ASSERT_EQ(trace.lines.size(), 1u);
     const std::string& line = trace.lines[0];
-    EXPECT_NE(line.find("sound Boom\\x1B[2JSnd plays as silence: " + dir.pathOf("Boom\\x1B[2JSnd.wav: ")),
+    EXPECT_NE(line.find("sound \"Boom\\x1B[2JSnd\" plays as silence: \"" + dir.pathOf("Boom\\x1B[2JSnd.wav\": ")),
               std::string::npos)
         << line;
     EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using rt::shownPath;
 using rt::shownWord;
 
 TEST(ShownWordTest, KeepsPrintableUtf8AndEscapesControlsAndBytesThatAreNotUtf8) {
@@ -31,18 +32,41 @@ TEST(ShownWordTest, KeepsPrintableUtf8AndEscapesControlsAndBytesThatAreNotUtf8) 
         {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},     // past U+10FFFF
         {"\xE4\xB8", "\\xE4\\xB8"},                       // cut short at the end
         {"\xE4" "ab", "\\xE4ab"},                         // cut short by plain text
+        {"say \"hi\"", "say \\x22hi\\x22"},               // a quote would end the word early
+        {"a\\x41", "a\\x5Cx41"},                          // and a backslash would pass for an escape
     };
-    for (const auto& [word, shown] : cases) EXPECT_EQ(shownWord(word), shown) << word;
+    for (const auto& [word, shown] : cases) EXPECT_EQ(shownWord(word), '"' + shown + '"') << word;
 }
 
 TEST(ShownWordTest, ALongWordIsCutAtACharacterBoundaryAndSaysHowLongItWas) {
-    EXPECT_EQ(shownWord(std::string(rt::kShownWordBytes, 'a')), std::string(rt::kShownWordBytes, 'a'));
-    EXPECT_EQ(shownWord(std::string(5000, 'a')), std::string(rt::kShownWordBytes, 'a') + "... (5000 bytes)");
+    const std::string a(rt::kShownWordBytes, 'a');
+    EXPECT_EQ(shownWord(a), '"' + a + '"');
+    EXPECT_EQ(shownWord(std::string(5000, 'a')), '"' + a + "...\" (5000 bytes)");
     // A three-byte character that would straddle the cut is left out whole.
     const std::string straddling = std::string(rt::kShownWordBytes - 1, 'a') + "\xE4\xB8\xAD";
-    EXPECT_EQ(shownWord(straddling), std::string(rt::kShownWordBytes - 1, 'a') + "... (202 bytes)");
+    EXPECT_EQ(shownWord(straddling), '"' + std::string(rt::kShownWordBytes - 1, 'a') + "...\" (202 bytes)");
     // Escapes count what they stand for, so the cut lies at the same place in the word.
-    EXPECT_EQ(shownWord(std::string(300, '\xFF')).find("..."), 4 * rt::kShownWordBytes);
+    EXPECT_EQ(shownWord(std::string(300, '\xFF')).find("..."), 1 + 4 * rt::kShownWordBytes);
+}
+
+// A long path keeps its end, so paths that differ only in their file names
+// still read apart; the cut falls between characters at both ends.
+TEST(ShownWordTest, ALongPathIsCutInTheMiddleAndKeepsItsFileName) {
+    const std::string directory = "/home/player/" + std::string(5000, 'd') + "/bgbmds/map1/";
+    const std::string shown = shownPath(directory + "map1_3_0.png");
+    EXPECT_EQ(shown.rfind("\"/home/player/ddd", 0), 0u) << shown;
+    EXPECT_NE(shown.find("ddd...ddd"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("ddd/bgbmds/map1/map1_3_0.png\" (5038 bytes)")) << shown;
+    EXPECT_LT(shown.size(), rt::kShownWordBytes + 30);
+    EXPECT_NE(shown, shownPath(directory + "map1_4_0.png"));
+
+    std::string wide;  // three bytes a character, so some cuts fall inside one
+    for (int i = 0; i < 100; ++i) wide += "\xE4\xB8\xAD";
+    for (std::size_t pad = 0; pad < 3; ++pad) {
+        const std::string cut = shownPath(wide + std::string(300, 'x') + wide + std::string(pad, 'z'));
+        EXPECT_EQ(cut.find("\\x"), std::string::npos) << "a character is cut in two: " << cut;
+    }
+    EXPECT_EQ(shownPath("/short/path.png"), "\"/short/path.png\"");
 }
 
 // A huge word of bytes that are not UTF-8, in each place a word from outside

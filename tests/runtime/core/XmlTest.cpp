@@ -20,7 +20,7 @@ TEST(XmlTest, ReadsRecordsByPositionAndAbsentFieldsAsEmpty) {
     EXPECT_EQ(absent.number(), 0);
     EXPECT_EQ(absent.toInt(), 0);
     EXPECT_TRUE(absent.children().empty());
-    EXPECT_EQ(root.child("data", 1).location(), "t.xml:3");
+    EXPECT_EQ(root.child("data", 1).location(), "\"t.xml\":3");
 }
 
 TEST(XmlTest, MalformedTextNamesSourceLineAndReason) {
@@ -29,7 +29,7 @@ TEST(XmlTest, MalformedTextNamesSourceLineAndReason) {
         FAIL() << "expected an error";
     } catch (const rt::XmlError& e) {
         std::string msg = e.what();
-        EXPECT_NE(msg.find("gun.xml:3"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("\"gun.xml\":3"), std::string::npos) << msg;
     }
     EXPECT_THROW(rt::XmlDocument::parse("", "empty.xml"), rt::XmlError);
     EXPECT_THROW(rt::XmlDocument::loadFile("/nonexistent/file.xml"), rt::XmlError);

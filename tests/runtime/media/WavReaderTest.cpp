@@ -98,8 +98,8 @@ TEST(WavReaderTest, MalformedFilesGiveAnErrorNamingTheFileAndTheFault) {
         {"rate-1", riffWave({fmtChunk({.rate = 1}), data}), "sample rate 1"},
         {"block-align", riffWave({fmtChunk({.blockAlign = 3}), data}), "block align 3"},
         {"short-fmt", riffWave({shortFmt, data}), "shorter than 16"},
-        {"truncated", truncated, "'data' runs past the end"},
-        {"huge-chunk", riffWave({fmtChunk({}), chunk("data", samples, 0xFFFFFFFF)}), "'data' runs past the end"},
+        {"truncated", truncated, "chunk \"data\" runs past the end"},
+        {"huge-chunk", riffWave({fmtChunk({}), chunk("data", samples, 0xFFFFFFFF)}), "chunk \"data\" runs past the end"},
         // 301 KB that would grow to 106 MB at the mixer's rate
         {"too-long", constantWav({.rate = 1000, .bits = 8}, 301000, 0), "lasts 301 s, longer than the 300 s"},
     };
@@ -128,7 +128,7 @@ TEST(WavReaderTest, AMissingFileOrADirectoryIsAnErrorNamingItAndWhy) {
             rt::WavReader::readFile(path, kMixerRate);
             ADD_FAILURE() << path << ": no error";
         } catch (const rt::SoundFileError& e) {
-            EXPECT_EQ(std::string(e.what()), path + ": " + reason);
+            EXPECT_EQ(std::string(e.what()), "\"" + path + "\": " + reason);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelGrid.h"
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/Trace.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Font.h"
@@ -199,7 +200,7 @@ TEST_F(FontTest, ACutOrFalseFontIsRefusedByNameAndDrawsNothing) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(font.isLoaded()) << c.name;
         EXPECT_TRUE(ink.isEmpty()) << c.name;
-        EXPECT_NE(said.find("velkandrost: font " + path + " "), std::string::npos) << said;
+        EXPECT_NE(said.find("velkandrost: font " + rt::shownPath(path) + " "), std::string::npos) << said;
         EXPECT_NE(said.find(c.problem), std::string::npos) << said;
         EXPECT_NE(said.find("it is not used"), std::string::npos) << said;
     }
@@ -232,9 +233,9 @@ TEST_F(FontTest, TheFirstFontThatLoadsIsTakenElseTheGameSaysTextIsNotDrawn) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(font->isLoaded());
     EXPECT_FALSE(inkOfText(*font, "Coins").isEmpty());
-    const std::size_t cutSaid = said.find("velkandrost: font " + cut + " is cut short");
+    const std::size_t cutSaid = said.find("velkandrost: font " + rt::shownPath(cut) + " is cut short");
     EXPECT_NE(cutSaid, std::string::npos) << said;
-    EXPECT_GT(said.find("velkandrost: font " + missing + " cannot be read"), cutSaid) << said;
+    EXPECT_GT(said.find("velkandrost: font " + rt::shownPath(missing) + " cannot be read"), cutSaid) << said;
     EXPECT_EQ(said.find(dejaVu_), std::string::npos) << said;
     EXPECT_EQ(said.find("text will not be drawn"), std::string::npos) << said;
 

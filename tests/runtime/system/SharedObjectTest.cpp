@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/ShownWord.h"
 #include "runtime/core/TraceCapture.h"
 #include "runtime/system/ScopedEnvironment.h"
 #include "runtime/system/ScopedSaveDirectory.h"
@@ -270,7 +271,7 @@ TEST(SharedObjectTest, AStoreIsSavedWhenItsBackupCannotBeKept) {
     }
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
                                   " cannot be replaced (Is a directory); the progress is saved without one");
     EXPECT_TRUE(fs::is_directory(backup / "blocker"));
 
@@ -327,7 +328,7 @@ TEST(SharedObjectTest, AFailingSaveIsReportedOnceWithItsReasonAndPlayGoesOn) {
              fs::create_directories(storePath(dir, "game") / "x");
          },
          [](const auto& dir) { fs::remove_all(storePath(dir, "game")); },
-         "game.store is a directory, not a file and is not written over"},
+         "game.store\" is a directory, not a file and is not written over"},
     };
     for (const auto& c : cases) {
         ScopedSaveDirectory dir;
@@ -451,10 +452,10 @@ TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNoth
     EXPECT_EXIT(
         readAndSaveAsAnotherUser(),
         testing::ExitedWithCode(1),
-        std::string("game.store ") + GetParam().reason +
+        std::string("game.store\" ") + GetParam().reason +
             "; it is left as it is, and this run saves no progress\n"
-            "velkandrost: saved data is read from its backup .*game.store.bak\n"
-            "velkandrost: progress cannot be saved: .*game.store " + GetParam().reason +
+            "velkandrost: saved data is read from its backup .*game.store.bak\"\n"
+            "velkandrost: progress cannot be saved: .*game.store\" " + GetParam().reason +
             " and is left as it is; play goes on without saving");
 
     EXPECT_EQ(fs::symlink_status(store).type(), blocked);
@@ -486,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::remove(store);
                                     fs::create_symlink("/velk-unmounted-drive/game.store", store);
                                 },
-                                "is a symbolic link to /velk-unmounted-drive/game.store, which is not there"}),
+                                "is a symbolic link to \"/velk-unmounted-drive/game.store\", which is not there"}),
     [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
 
 struct LockBlock {
@@ -516,7 +517,7 @@ TEST_P(SharedObjectLockTest, ALockFileThatCannotBeOpenedRefusesTheStoreForTheRun
     EXPECT_EXIT(
         readAndSaveAsAnotherUser(),
         testing::ExitedWithCode(0),
-        std::string("velkandrost: the lock file .*game.store.lock cannot be opened \\(") + GetParam().reason +
+        std::string("velkandrost: the lock file .*game.store.lock\" cannot be opened \\(") + GetParam().reason +
             "\\); this run neither reads nor saves it\n"
             "velkandrost: progress cannot be saved: the lock file .*; play goes on without saving\n");
 
@@ -548,8 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LockBlock>& info) { return std::string(info.param.what); });
 
 // A backup linked to a drive that is not mounted is never saved over: while
-// the store reads, saves go on without a backup; read in place of a missing
-// store, it is reported and nothing is saved that run.
+// the store reads, saves go on without a backup.
 TEST(SharedObjectTest, ABackupLinkedToNothingIsLeftInPlace) {
     ScopedSaveDirectory dir;
     saveTwice("game");
@@ -567,23 +567,85 @@ TEST(SharedObjectTest, ABackupLinkedToNothingIsLeftInPlace) {
     }
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + backup.string() +
-                                  " is a symbolic link to " + target.string() +
+    EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
+                                  " is a symbolic link to " + rt::shownPath(target.string()) +
                                   ", which is not there; the progress is saved without one");
     EXPECT_EQ(fs::read_symlink(backup), target);
+}
 
+// With no store to read (a first start, or a store just set aside as
+// damaged), a backup place holding a directory or a link to nothing stops no
+// save: the store is saved, the place is left as it is, and the player hears
+// once that no backup is kept.
+TEST(SharedObjectTest, ABackupPlaceHoldingNoFileStopsNoSaveOfANewStore) {
+    const struct {
+        const char* what;
+        void (*block)(const fs::path& backup);
+        const char* told;
+    } places[] = {
+        {"a directory", [](const fs::path& backup) { fs::create_directories(backup / "x"); },
+         "is a directory, not a file"},
+        {"a link to nothing",
+         [](const fs::path& backup) { fs::create_symlink(backup.parent_path() / "unmounted" / "x.bak", backup); },
+         "is a symbolic link to "},
+    };
+    for (const auto& place : places)
+        for (const char* store : {"no store", "a damaged store"}) {
+            SCOPED_TRACE(std::string(place.what) + ", " + store);
+            ScopedSaveDirectory dir;
+            const fs::path backup = withSuffix(storePath(dir, "game"), ".bak");
+            fs::create_directories(dir.saves());
+            place.block(backup);
+            if (std::string(store) != "no store") writeFile(storePath(dir, "game"), "not a store\n");
+            const fs::file_type placed = fs::symlink_status(backup).type();
+            TraceCapture trace;
+            testing::internal::CaptureStderr();
+            auto so = SharedObject::getLocal("game");
+            for (int coins = 1; coins <= 2; ++coins) {
+                so->data().set("coins", coins);
+                EXPECT_TRUE(so->flush());
+            }
+            testing::internal::GetCapturedStderr();
+            const auto toldOfBackup = std::count_if(trace.lines.begin(), trace.lines.end(), [](const std::string& line) {
+                return line.starts_with("no backup of the saved progress can be kept: ");
+            });
+            EXPECT_EQ(toldOfBackup, 1);
+            const std::string told = "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
+                                     " " + place.told;
+            EXPECT_EQ(trace.lines.back().rfind(told, 0), 0u) << trace.lines.back();
+            EXPECT_EQ(coinsAfterReload("game"), 2);
+            EXPECT_EQ(fs::symlink_status(backup).type(), placed);
+        }
+}
+
+// A store linked into another folder (a synced one, say) stays a link: the
+// file it leads to is saved as if its path had been given, with the backup
+// and the lock beside it, on its own file system.
+TEST(SharedObjectTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    SharedObject::unloadAll();
+    const fs::path store = storePath(dir, "game"), synced = dir.root() / "synced";
+    fs::create_directories(synced);
+    fs::rename(store, synced / "game.store");
+    fs::remove(withSuffix(store, ".bak"));
+    fs::remove(withSuffix(store, ".lock"));
+    fs::create_symlink("../synced/game.store", store);
+
+    auto so = SharedObject::getLocal("game");
+    EXPECT_EQ(so->data().get("coins").toInt(), 2);
+    so->data().set("coins", 3);
+    ASSERT_TRUE(so->flush());
+
+    EXPECT_EQ(fs::read_symlink(store), "../synced/game.store");
+    EXPECT_EQ(coinsAfterReload("game"), 3);
     fs::remove(store);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(coinsAfterReload("game"), 0);
-    so = SharedObject::getLocal("game");
-    so->data().set("coins", 5);
-    EXPECT_FALSE(so->flush());
-    testing::internal::GetCapturedStderr();
-    ASSERT_EQ(trace.lines.size(), 3u);
-    EXPECT_EQ(trace.lines[1], "saved data " + backup.string() + " is a symbolic link to " + target.string() +
-                                  ", which is not there; it is left as it is, and this run saves no progress");
-    EXPECT_EQ(fs::read_symlink(backup), target);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(store)));
+    EXPECT_EQ(coinsAfterReload("game"), 0) << "the save went through the link, not beside it";
+    const auto kept = filesOf(synced);
+    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(kept.count("game.store.lock"));
+    EXPECT_NE(kept.at("game.store").find("i coins 3"), std::string::npos);
+    EXPECT_NE(kept.at("game.store.bak").find("i coins 2"), std::string::npos);
 }
 
 // A save directory linked to a drive that is not mounted: said why, neither
@@ -600,7 +662,7 @@ TEST(SharedObjectTest, ASaveDirectoryLinkedToNothingIsLeftInPlace) {
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(trace.lines.size(), 2u);
     const std::string told =
-        "the save directory " + dir.saves().string() + " is a symbolic link to " + target.string() + ", which is not there";
+        "the save directory " + rt::shownPath(dir.saves().string()) + " is a symbolic link to " + rt::shownPath(target.string()) + ", which is not there";
     EXPECT_EQ(trace.lines[0], told + "; this run neither reads nor saves it");
     EXPECT_EQ(trace.lines[1], "progress cannot be saved: " + told + "; play goes on without saving");
     EXPECT_EQ(fs::read_symlink(dir.saves()), target);
@@ -667,7 +729,7 @@ TEST(SharedObjectTest, AStoreAnotherGameHoldsIsNeitherReadNorWritten) {
     ASSERT_TRUE(other.holds());
     std::string problem;
     EXPECT_FALSE(SharedObject::claim("game", problem));
-    EXPECT_NE(problem.find("another game is using the saved progress in " + store.string()), std::string::npos)
+    EXPECT_NE(problem.find("another game is using the saved progress in " + rt::shownPath(store.string())), std::string::npos)
         << problem;
     EXPECT_NE(problem.find("--save-dir DIR or VELK_SAVE_DIR"), std::string::npos) << problem;
     {

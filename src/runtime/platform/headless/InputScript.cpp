@@ -89,7 +89,7 @@ std::vector<InputScript::Entry> InputScript::parse(std::string_view text, const 
     for (int number = 1; std::getline(lines, raw); ++number) {
         std::string content = raw.substr(0, raw.find('#'));
         if (content.find_first_not_of(" \t\r") == std::string::npos) continue;
-        LineReader line(content, sourceName + ":" + std::to_string(number));
+        LineReader line(content, shownPath(sourceName) + ":" + std::to_string(number));
         std::string tickWord = line.word("tick");
         std::optional<std::uint64_t> tick = parseWholeNumber(tickWord);
         if (!tick) line.fail("bad tick " + shownWord(tickWord));
@@ -102,7 +102,7 @@ std::vector<InputScript::Entry> InputScript::parse(std::string_view text, const 
 std::vector<InputScript::Entry> InputScript::load(const std::string& path) {
     std::string problem;
     std::optional<std::string> text = RegularFile::read(path, kLargestScript, problem);
-    if (!text) throw InputScriptError(path + ": " + problem);
+    if (!text) throw InputScriptError(shownPath(path) + ": " + problem);
     return parse(*text, path);
 }
 

@@ -44,27 +44,27 @@ TEST(InputScriptTest, ReadsEveryKindOfEvent) {
 
 TEST(InputScriptTest, BadLinesNameTheFileTheLineAndTheWholeBadWord) {
     const std::pair<std::string, const char*> bad[] = {
-        {"x key down 65", "bad tick x"},
-        {"-1 key down 65", "bad tick -1"},
-        {"1.5 key down 65", "bad tick 1.5"},
-        {"1e30 key down 65", "bad tick 1e30"},
-        {"18446744073709551616 activate", "bad tick 18446744073709551616"},
-        {"1 key sideways 65", "key takes down or up, not sideways"},
+        {"x key down 65", "bad tick \"x\""},
+        {"-1 key down 65", "bad tick \"-1\""},
+        {"1.5 key down 65", "bad tick \"1.5\""},
+        {"1e30 key down 65", "bad tick \"1e30\""},
+        {"18446744073709551616 activate", "bad tick \"18446744073709551616\""},
+        {"1 key sideways 65", "key takes down or up, not \"sideways\""},
         {"1 key down", "missing key code"},
-        {"1 mouse click 1 2", "unknown event mouse click"},
-        {"1 wiggle", "unknown event wiggle"},
+        {"1 mouse click 1 2", "unknown event \"mouse click\""},
+        {"1 wiggle", "unknown event \"wiggle\""},
         {"1 touch begin 0 5", "missing y"},
-        {"1 mouse move 5 Infinity", "not a number for y: Infinity"},
-        {"1 key down 65 banana", "unexpected banana"},
-        {"1 activate now", "unexpected now"},
-        {std::string("1 key\0down 65", 14), "unknown event key\\x00down"},
+        {"1 mouse move 5 Infinity", "not a number for y: \"Infinity\""},
+        {"1 key down 65 banana", "unexpected \"banana\""},
+        {"1 activate now", "unexpected \"now\""},
+        {std::string("1 key\0down 65", 14), "unknown event \"key\\x00down\""},
     };
     for (const auto& [line, problem] : bad) {
         try {
             rt::InputScript::parse("0 activate\n" + line, "in.txt");
             ADD_FAILURE() << "accepted: " << line;
         } catch (const rt::InputScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("in.txt:2: ") + problem), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"in.txt\":2: ") + problem), std::string::npos) << e.what();
         }
     }
     EXPECT_EQ(rt::InputScript::parse("18446744073709551615 activate", "in.txt")[0].tick, UINT64_MAX);
@@ -94,7 +94,7 @@ TEST(InputScriptTest, OnlyARegularFileOfASaneSizeIsLoaded) {
             rt::InputScript::load(path.string());
             ADD_FAILURE() << "accepted: " << path;
         } catch (const rt::InputScriptError& e) {
-            EXPECT_EQ(std::string(e.what()), path.string() + ": " + problem);
+            EXPECT_EQ(std::string(e.what()), "\"" + path.string() + "\": " + problem);
         }
     }
     EXPECT_EQ(rt::InputScript::load(good.string()).at(0).tick, 3u);
