@@ -453,6 +453,29 @@ TEST_F(MainTest, AnInstalledTreeBringsItsFont) {
     fs::remove_all(dir);
 }
 
+// A font without its glyph table opens, but would draw no text: it is refused
+// by name, and the title is drawn with the system's font.
+TEST_F(MainTest, AFontWithoutItsGlyphTableIsRefusedAndTheTitleDrawnWithTheNext) {
+    namespace fs = std::filesystem;
+    const std::string foundFont = VELK_FONT_FILE;
+    if (foundFont.ends_with("-NOTFOUND")) GTEST_SKIP() << "the build found no DejaVuSans.ttf";
+    const fs::path dir = freshDirectory("velk-main-hollow-font");
+    std::string font = readFile(foundFont);
+    const std::size_t tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    for (std::size_t record = 12; record < 12 + 16 * tables; record += 16)
+        if (font.compare(record, 4, "glyf") == 0) font.replace(record, 4, "gone");
+    const fs::path hollow = dir / "hollow.ttf";
+    std::ofstream(hollow, std::ios::binary) << font;
+
+    std::string built = titleRun(binary(), dir / "built.png", dir / "saves");
+    ASSERT_EQ(built, "status=0\n") << built;
+    std::string fallen = titleRun(binary(), dir / "fallen.png", dir / "saves", "VELK_FONT=" + hollow.string());
+    EXPECT_EQ(fallen, "velkandrost: font \"" + hollow.string() + "\" has no outline for the letter \"A\"; it is not used\n"
+                      "status=0\n");
+    EXPECT_TRUE(samePicture(dir / "fallen.png", dir / "built.png")) << "not drawn with the system's font";
+    fs::remove_all(dir);
+}
+
 TEST_F(MainTest, HelpListsEveryOption) {
     std::string help = capture(binary() + " --help");
     for (const char* option : {"--headless", "--frames N", "--seed S", "--input FILE", "--screenshot FILE",

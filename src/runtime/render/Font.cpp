@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "runtime/core/Environment.h"
@@ -86,6 +87,21 @@ std::string tableCutShort(const std::vector<unsigned char>& data) {
     return {};
 }
 
+// FreeType opens a font whose glyf or maxp table is renamed or empty, with no
+// error, and finds no glyph or only empty ones: it would draw no text. The
+// first letter or digit without an outline, as a problem; empty where none.
+std::string missingOutline(FT_Face face) {
+    for (char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+        const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+        if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 &&
+            face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && face->glyph->outline.n_points > 0)
+            continue;
+        const char* kind = c >= '0' && c <= '9' ? "digit" : "letter";
+        return std::string("has no outline for the ") + kind + " \"" + c + "\"";
+    }
+    return {};
+}
+
 std::string freeTypeProblem(FT_Error error) {
     if (error == FT_Err_Unknown_File_Format) return "is not a TrueType font";
     const char* text = FT_Error_String(error);  // null unless FreeType was built with its messages
@@ -133,6 +149,10 @@ bool Font::load(std::string& problem) {
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(opened, FT_SFNT_HHEA));
     if (!FT_IS_SFNT(opened) || !FT_IS_SCALABLE(opened) || !hhea || opened->units_per_EM == 0) {
         problem = "is not a TrueType font";
+        return false;
+    }
+    if (std::string missing = missingOutline(opened); !missing.empty()) {
+        problem = missing;
         return false;
     }
     metrics_ = VerticalMetrics{hhea->Ascender, hhea->Descender, hhea->Line_Gap};

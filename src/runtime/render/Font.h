@@ -14,9 +14,10 @@ struct FT_FaceRec_;
 namespace rt {
 
 // A TrueType font, read through FreeType, which checks every offset the file
-// holds. A file that cannot be read, is cut short or is not a font is refused
-// by name on standard error; the font then measures as empty and draws
-// nothing. A glyph that fails to load draws nothing.
+// holds. A file that cannot be read, is cut short, is not a font or lacks the
+// outline of a basic Latin letter or digit is refused by name on standard
+// error; the font then measures as empty and draws nothing. A glyph that
+// fails to load draws nothing.
 class Font {
 public:
     // One rasterised glyph: white, its coverage in every premultiplied channel.

@@ -1,6 +1,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,13 +54,33 @@ std::size_t tableRecord(const Bytes& font, const std::string& tag) {
     return 0;
 }
 
-// Every `step`th byte of the table replaced by noise, its directory record
-// kept: most glyphs keep their layout, with some numbers gone wrong.
-void damage(Bytes& font, const std::string& tag, std::uint32_t step) {
+// Every `step`th byte of the table from `from` on replaced by noise, its
+// directory record kept: most glyphs keep their layout, with some numbers gone wrong.
+void damage(Bytes& font, const std::string& tag, std::uint32_t step, std::uint32_t from = 0) {
     const std::size_t record = tableRecord(font, tag);
     const std::uint32_t offset = bigEndian(font, record + 8), length = bigEndian(font, record + 12);
     std::minstd_rand noise(7);
-    for (std::uint32_t i = 0; i < length; i += step) font[offset + i] = static_cast<char>(noise());
+    for (std::uint32_t i = from; i < length; i += step) font[offset + i] = static_cast<char>(noise());
+}
+
+// Where the outline of `glyph` starts in the glyf table, from the loca table.
+std::uint32_t outlineStart(const Bytes& font, std::uint32_t glyph) {
+    const std::size_t head = bigEndian(font, tableRecord(font, "head") + 8);
+    const std::size_t loca = bigEndian(font, tableRecord(font, "loca") + 8);
+    const bool longOffsets = font[head + 51] != 0;  // indexToLocFormat
+    return longOffsets ? bigEndian(font, loca + 4 * glyph) : 2 * (bigEndian(font, loca + 2 * glyph) >> 16);
+}
+
+// The font with a table's tag changed in its directory.
+Bytes renamed(Bytes font, const std::string& tag) {
+    std::copy_n("gone", 4, font.begin() + static_cast<std::ptrdiff_t>(tableRecord(font, tag)));
+    return font;
+}
+
+// The font with a table's length 0 in its directory.
+Bytes emptied(Bytes font, const std::string& tag) {
+    std::fill_n(font.begin() + static_cast<std::ptrdiff_t>(tableRecord(font, tag) + 12), 4, 0);
+    return font;
 }
 
 class FontTest : public ::testing::Test {
@@ -170,9 +191,9 @@ TEST_F(FontTest, MissingFontSaysSoOnceAndDrawsNothing) {
     EXPECT_EQ(said, "velkandrost: " + lines[0] + "\n");
 }
 
-// A font cut short, or a file that is no font, is refused by name on
-// standard error and draws nothing.
-TEST_F(FontTest, ACutOrFalseFontIsRefusedByNameAndDrawsNothing) {
+// A font cut short, one whose letters have no outlines, or a file that is no
+// font, is refused by name on standard error and draws nothing.
+TEST_F(FontTest, ACutHollowOrFalseFontIsRefusedByNameAndDrawsNothing) {
     const Bytes dejaVu = readBytes(dejaVu_);
     const auto cut = [&](std::size_t length) { return Bytes(dejaVu.begin(), dejaVu.begin() + length); };
     // FreeType alone would leave this table out and load a font without outlines.
@@ -190,6 +211,11 @@ TEST_F(FontTest, ACutOrFalseFontIsRefusedByNameAndDrawsNothing) {
         {"cut-20000.ttf", cut(20000), "is cut short"},
         {"cut-200000.ttf", cut(200000), "is cut short"},
         {"glyphs-past-the-end.ttf", glyphsPastTheEnd, "is cut short (its table glyf passes the end of the file)"},
+        // FreeType opens these without an error, and finds no glyphs or only empty ones.
+        {"glyf-renamed.ttf", renamed(dejaVu, "glyf"), "has no outline for the letter \"A\""},
+        {"glyf-empty.ttf", emptied(dejaVu, "glyf"), "has no outline for the letter \"A\""},
+        {"maxp-renamed.ttf", renamed(dejaVu, "maxp"), "has no outline for the letter \"A\""},
+        {"maxp-empty.ttf", emptied(dejaVu, "maxp"), "has no outline for the letter \"A\""},
         {"notes.ttf", Bytes(text.begin(), text.end()), "not a"},
     };
     for (const auto& c : cases) {
@@ -208,9 +234,11 @@ TEST_F(FontTest, ACutOrFalseFontIsRefusedByNameAndDrawsNothing) {
 
 // Outlines damaged behind a sound table directory: every glyph of the texts
 // the game shows, at its sizes, draws something of a glyph's size or nothing.
+// The first 100 glyphs, DejaVu's ASCII, are kept whole: a font without the
+// outlines of its letters and digits is refused.
 TEST_F(FontTest, DamagedGlyphDataNeverBreaksDrawing) {
     Bytes damaged = readBytes(dejaVu_);
-    damage(damaged, "glyf", 200);
+    damage(damaged, "glyf", 200, outlineStart(damaged, 100));
     rt::Font font(write("damaged.ttf", damaged));
     ASSERT_TRUE(font.isLoaded()) << "its table directory is sound";
     for (double size : {11.0, 20.0, 56.0})
@@ -226,16 +254,20 @@ TEST_F(FontTest, DamagedGlyphDataNeverBreaksDrawing) {
 TEST_F(FontTest, TheFirstFontThatLoadsIsTakenElseTheGameSaysTextIsNotDrawn) {
     const Bytes dejaVu = readBytes(dejaVu_);
     const std::string cut = write("cut.ttf", Bytes(dejaVu.begin(), dejaVu.begin() + 20000));
+    const std::string hollow = write("hollow.ttf", renamed(dejaVu, "glyf"));
     const std::string missing = (dir_ / "missing.ttf").string();
 
     testing::internal::CaptureStderr();
-    std::unique_ptr<rt::Font> font = rt::Font::firstLoaded({cut, missing, dejaVu_});
+    std::unique_ptr<rt::Font> font = rt::Font::firstLoaded({cut, hollow, missing, dejaVu_});
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(font->isLoaded());
     EXPECT_FALSE(inkOfText(*font, "Coins").isEmpty());
     const std::size_t cutSaid = said.find("velkandrost: font " + rt::shownPath(cut) + " is cut short");
     EXPECT_NE(cutSaid, std::string::npos) << said;
-    EXPECT_GT(said.find("velkandrost: font " + rt::shownPath(missing) + " cannot be read"), cutSaid) << said;
+    const std::size_t hollowSaid = said.find("velkandrost: font " + rt::shownPath(hollow) + " has no outline", cutSaid);
+    EXPECT_NE(hollowSaid, std::string::npos) << said;
+    EXPECT_NE(said.find("velkandrost: font " + rt::shownPath(missing) + " cannot be read", hollowSaid), std::string::npos)
+        << said;
     EXPECT_EQ(said.find(dejaVu_), std::string::npos) << said;
     EXPECT_EQ(said.find("text will not be drawn"), std::string::npos) << said;
 
