@@ -296,8 +296,8 @@ TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
         if (entry.path().filename() != "Boom1Snd.wav") fs::create_symlink(entry.path(), copy / "sounds" / entry.path().filename());
 
     std::string out = run("--headless --frames 5", "VELK_GENERATED_DIR=" + copy.string());
-    EXPECT_NE(out.find("velkandrost: sound \"Boom1Snd\" plays as silence: \"" + (copy / "sounds/Boom1Snd.wav").string() +
-                       "\": cannot be read (No such file or directory)"),
+    EXPECT_NE(out.find("velkandrost: sound \"Boom1Snd\" plays as silence: \"" +
+                       (copy / "sounds/Boom1Snd.wav").string() + "\": cannot be read (No such file or directory)"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("status=0"), std::string::npos) << out;
@@ -342,8 +342,9 @@ ContinueRun continueRun(const std::filesystem::path& dir) {
 std::string titleRun(const std::string& executable, const std::filesystem::path& shot,
                      const std::filesystem::path& saves, const std::string& environment = "") {
     return capture("cd / && env -u VELK_CONTENT_DIR -u VELK_GENERATED_DIR -u VELK_FONT " + environment +
-                   " timeout 120 " + executable + " --headless --frames " + framesToTheTitle() + " --seed 3 --save-dir " +
-                   saves.string() + " --screenshot " + shot.string() + " 2>&1; echo status=$?");
+                   " timeout 120 " + executable + " --headless --frames " + framesToTheTitle() +
+                   " --seed 3 --save-dir " + saves.string() + " --screenshot " + shot.string() +
+                   " 2>&1; echo status=$?");
 }
 
 std::filesystem::path freshDirectory(const std::string& prefix) {
@@ -447,7 +448,8 @@ TEST_F(MainTest, AnInstalledTreeBringsItsFont) {
     std::string fallen = titleRun(game, dir / "fallen.png", dir / "saves", "VELK_FONT=" + notes.string());
     const std::size_t named = fallen.find("velkandrost: font \"" + notes.string() + "\" ");
     EXPECT_NE(named, std::string::npos) << fallen;
-    EXPECT_NE(fallen.find("velkandrost: font \"" + font.string() + "\" is cut short", named), std::string::npos) << fallen;
+    EXPECT_NE(fallen.find("velkandrost: font \"" + font.string() + "\" is cut short", named), std::string::npos)
+        << fallen;
     EXPECT_TRUE(fallen.ends_with("; it is not used\nstatus=0\n")) << fallen;
     EXPECT_TRUE(samePicture(dir / "fallen.png", dir / "built.png"));
     fs::remove_all(dir);
@@ -470,8 +472,9 @@ TEST_F(MainTest, AFontWithoutItsGlyphTableIsRefusedAndTheTitleDrawnWithTheNext) 
     std::string built = titleRun(binary(), dir / "built.png", dir / "saves");
     ASSERT_EQ(built, "status=0\n") << built;
     std::string fallen = titleRun(binary(), dir / "fallen.png", dir / "saves", "VELK_FONT=" + hollow.string());
-    EXPECT_EQ(fallen, "velkandrost: font \"" + hollow.string() + "\" has no outline for the letter \"A\"; it is not used\n"
-                      "status=0\n");
+    EXPECT_EQ(fallen, "velkandrost: font \"" + hollow.string() +
+                          "\" has no outline for the letter \"A\"; it is not used\n"
+                          "status=0\n");
     EXPECT_TRUE(samePicture(dir / "fallen.png", dir / "built.png")) << "not drawn with the system's font";
     fs::remove_all(dir);
 }
@@ -600,8 +603,11 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
         return (dir / name).string();
     };
     fs::create_symlink(dir / evil, saveDir("linked") + "/" + storeName);
-    writeBytes(saveDir("keyed") + "/" + storeName, "velkandrost-store 1\nb played true\nb %1B[2J%0Avelkandrost:%20forged" "\xFF true\nend 2\n");
-    writeBytes(saveDir("long-key") + "/" + storeName, "velkandrost-store 1\nb played true\nb " + std::string(500000, 'k') + " true\nend 2\n");
+    writeBytes(saveDir("keyed") + "/" + storeName,
+               "velkandrost-store 1\nb played true\nb %1B[2J%0Avelkandrost:%20forged"
+               "\xFF true\nend 2\n");
+    writeBytes(saveDir("long-key") + "/" + storeName,
+               "velkandrost-store 1\nb played true\nb " + std::string(500000, 'k') + " true\nend 2\n");
 
     const fs::path content = linkedCopy(VELK_SOURCE_DIR "/content", dir / "content");
     std::string sounds = readFile(content / "sounds.xml");
@@ -612,7 +618,8 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
     fs::remove(generated / "sounds");
     linkedCopy(VELK_BINARY_DIR "/generated/sounds", generated / "sounds");
     fs::remove(generated / "sounds/Boom1Snd.wav");
-    writeBytes(generated / "sounds/Boom1Snd.wav", std::string("RIFF\x10\0\0\0WAVE", 12) + "\x1B\n\xFFv" + "\xFF\xFF\xFF\x7F");
+    writeBytes(generated / "sounds/Boom1Snd.wav",
+               std::string("RIFF\x10\0\0\0WAVE", 12) + "\x1B\n\xFFv" + "\xFF\xFF\xFF\x7F");
 
     const struct {
         const char* what;
@@ -622,20 +629,40 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
     } words[] = {
         {"--input", {"--input", (dir / evil).string()}, {}, shown + "\": cannot be read"},
         {"--screenshot", {"--screenshot", (dir / evil / "shot.png").string()}, {}, shown + "/shot.png\": "},
-        {"--save-dir", {"--save-dir", (dir / "a-file" / evil).string(), "--input", continuing}, {},
+        {"--save-dir",
+         {"--save-dir", (dir / "a-file" / evil).string(), "--input", continuing},
+         {},
          shown + "\" cannot be made"},
-        {"VELK_FONT", {"--screenshot", (dir / "shot.png").string()}, {"VELK_FONT=" + (dir / evil).string()},
+        {"VELK_FONT",
+         {"--screenshot", (dir / "shot.png").string()},
+         {"VELK_FONT=" + (dir / evil).string()},
          shown + "\" cannot be read"},
         {"VELK_CONTENT_DIR", {}, {"VELK_CONTENT_DIR=" + (dir / evil).string()}, shown + "/library\": cannot be read"},
-        {"VELK_GENERATED_DIR", {}, {"VELK_GENERATED_DIR=" + (dir / evil).string()}, shown + "/library\": cannot be read"},
-        {"a link's target", {"--save-dir", saveDir("linked"), "--input", continuing}, {},
+        {"VELK_GENERATED_DIR",
+         {},
+         {"VELK_GENERATED_DIR=" + (dir / evil).string()},
+         shown + "/library\": cannot be read"},
+        {"a link's target",
+         {"--save-dir", saveDir("linked"), "--input", continuing},
+         {},
          shown + "\", which is not there"},
-        {"a store's key", {"--save-dir", saveDir("keyed"), "--input", continuing}, {},
+        {"a store's key",
+         {"--save-dir", saveDir("keyed"), "--input", continuing},
+         {},
          "it holds \"" + shown + "\", a key the game never writes"},
-        {"a store's long key", {"--save-dir", saveDir("long-key"), "--input", continuing}, {}, std::string(rt::kShownWordBytes, 'k') + "...\" (500000 bytes)"},
-        {"a sound's name", {}, {"VELK_CONTENT_DIR=" + content.string()}, "sound \"Boom" + shown + "\" plays as silence"},
+        {"a store's long key",
+         {"--save-dir", saveDir("long-key"), "--input", continuing},
+         {},
+         std::string(rt::kShownWordBytes, 'k') + "...\" (500000 bytes)"},
+        {"a sound's name",
+         {},
+         {"VELK_CONTENT_DIR=" + content.string()},
+         "sound \"Boom" + shown + "\" plays as silence"},
         {"a WAV chunk's id", {}, {"VELK_GENERATED_DIR=" + generated.string()}, "chunk \"\\x1B\\x0A\\xFFv\""},
-        {"a long path", {"--input", longPath.string()}, {}, "eee/script.txt\" (" + std::to_string(longPath.string().size()) + " bytes)"},
+        {"a long path",
+         {"--input", longPath.string()},
+         {},
+         "eee/script.txt\" (" + std::to_string(longPath.string().size()) + " bytes)"},
     };
     for (const auto& word : words) {
         SCOPED_TRACE(word.what);
@@ -647,8 +674,9 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
             EXPECT_TRUE(line.starts_with("velkandrost: ")) << line;
             EXPECT_FALSE(line.starts_with("velkandrost: forged")) << line;
             EXPECT_LT(line.size(), 4 * rt::kShownWordBytes + 400) << line;
-            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return c < ' ' || c == '\x7F' || c == '\xFF'; }))
-                << line;
+            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+                return c < ' ' || c == '\x7F' || c == '\xFF';
+            })) << line;
         }
     }
     fs::remove_all(dir);

@@ -417,7 +417,9 @@ TEST_F(DataManagerTest, AStoreThatIsNotProgressIsSetAsideAndTheBackupKept) {
                             "); it is kept as " + rt::shownPath(store.string() + ".unreadable") + "\n"),
                   std::string::npos)
             << told;
-        EXPECT_NE(told.find("velkandrost: saved data is read from its backup " + rt::shownPath(backup)), std::string::npos) << told;
+        EXPECT_NE(told.find("velkandrost: saved data is read from its backup " + rt::shownPath(backup)),
+                  std::string::npos)
+            << told;
         EXPECT_EQ(fileBytes(store.string() + ".unreadable"), damaged);
 
         DataManager::saveCurrentData();

@@ -226,7 +226,8 @@ void Linker::declare(const Document& doc) {
     if (root.name() != "library") root.fail("the root element must be <library>");
     root.allow({});
     for (const Element& e : root.children()) {
-        if (e.name() != "symbol") e.fail("<library> holds only <symbol> elements, not " + shownWord("<" + e.name() + ">"));
+        if (e.name() != "symbol")
+            e.fail("<library> holds only <symbol> elements, not " + shownWord("<" + e.name() + ">"));
         e.allow({"class", "base", "width", "height"});
         std::string name = e.required("class");
         auto [it, added] = declared_.try_emplace(name, Declared{std::make_shared<Symbol>(), e, {}});
@@ -321,7 +322,8 @@ void Linker::readCommon(const Element& e, Symbol::Placement& p, bool itemChildre
         } else if (itemChildren) {
             p.items.push_back(readItem(c));
         } else {
-            c.fail(shownWord("<" + e.name() + ">") + " holds only <prop> elements, not " + shownWord("<" + c.name() + ">"));
+            c.fail(shownWord("<" + e.name() + ">") + " holds only <prop> elements, not " +
+                   shownWord("<" + c.name() + ">"));
         }
     }
 }
@@ -384,7 +386,8 @@ Symbol::Placement Linker::readPlacement(Declared& owner, const Element& e) {
         p.symbol = found->second.symbol;
         owner.uses.push_back({&found->second, e});
     } else {
-        e.fail(shownWord("<" + tag + ">") + " is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
+        e.fail(shownWord("<" + tag + ">") +
+               " is not a frame child (rect, ellipse, polygon, shape, text, bitmap, place)");
     }
     return p;
 }

@@ -92,10 +92,12 @@ bool setAside(const fs::path& path, const std::string& problem) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        Trace::warn("saved data " + shownPath(path.string()) + " " + problem + " and cannot be moved aside (" + ec.message() + ")");
+        Trace::warn("saved data " + shownPath(path.string()) + " " + problem + " and cannot be moved aside (" +
+                    ec.message() + ")");
         return false;
     }
-    Trace::warn("saved data " + shownPath(path.string()) + " " + problem + "; it is kept as " + shownPath(aside.string()));
+    Trace::warn("saved data " + shownPath(path.string()) + " " + problem + "; it is kept as " +
+                shownPath(aside.string()));
     return true;
 }
 
@@ -121,7 +123,8 @@ std::optional<fs::path> writeTemporary(const fs::path& target, const std::string
     std::string name = target.string() + ".tmp-XXXXXX";
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        failed(problem, "a temporary file beside " + shownPath(target.string()) + " cannot be made (" + systemError() + ")");
+        failed(problem,
+               "a temporary file beside " + shownPath(target.string()) + " cannot be made (" + systemError() + ")");
         return std::nullopt;
     }
     bool written = RegularFile::writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -171,7 +174,8 @@ void removeLeftovers(const fs::path& store) {
         if (!startsWith(found, temp) && !startsWith(found, backupTemp)) continue;
         fs::file_type type = entry.symlink_status(ec).type();
         if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
-        if (fs::remove(entry.path(), ec)) trace("removed " + shownPath(entry.path().string()) + ", left by a save that was cut short");
+        if (fs::remove(entry.path(), ec))
+            trace("removed " + shownPath(entry.path().string()) + ", left by a save that was cut short");
     }
 }
 
@@ -233,7 +237,8 @@ StoreData StoreFile::readFrom(Source first) {
             case StoreRead::Status::missing:
                 break;
             case StoreRead::Status::good:
-                if (source == Source::backup) Trace::warn("saved data is read from its backup " + shownPath(file.string()));
+                if (source == Source::backup)
+                    Trace::warn("saved data is read from its backup " + shownPath(file.string()));
                 loadedFrom_ = source;
                 loadedChecksummed_ = read.checksummed;
                 return std::move(read.data);
@@ -252,7 +257,8 @@ StoreData StoreFile::readFrom(Source first) {
 
 void StoreFile::leaveInPlace(const fs::path& file, const std::string& problem) {
     refusal_ = shownPath(file.string()) + " " + problem + " and is left as it is";
-    Trace::warn("saved data " + shownPath(file.string()) + " " + problem + "; it is left as it is, and this run saves no progress");
+    Trace::warn("saved data " + shownPath(file.string()) + " " + problem +
+                "; it is left as it is, and this run saves no progress");
 }
 
 void StoreFile::keptWithoutBackup(const fs::path& backup, const std::string& problem) {
@@ -265,8 +271,9 @@ bool StoreFile::save(const StoreData& data, std::string& problem) {
     if (!refusal_.empty()) return failed(problem, refusal_);
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    if (ec) return failed(problem, "the save directory " + shownPath(path_.parent_path().string()) + " cannot be made (" +
-                                       ec.message() + ")");
+    if (ec)
+        return failed(problem, "the save directory " + shownPath(path_.parent_path().string()) + " cannot be made (" +
+                                   ec.message() + ")");
 
     std::optional<fs::path> temp = writeTemporary(path_, StoreFormat::encode(data), problem);
     if (!temp) return false;

@@ -52,8 +52,8 @@ StoreLock::Result StoreLock::take(const fs::path& storePath) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec)
-        return refused(Outcome::cannotBeOpened,
-                       "the save directory " + shownPath(path.parent_path().string()) + " cannot be made (" + ec.message() + ")");
+        return refused(Outcome::cannotBeOpened, "the save directory " + shownPath(path.parent_path().string()) +
+                                                    " cannot be made (" + ec.message() + ")");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd < 0)
         return refused(Outcome::cannotBeOpened,
@@ -63,8 +63,8 @@ StoreLock::Result StoreLock::take(const fs::path& storePath) {
         ::close(fd);
         if (error == EWOULDBLOCK) return refused(Outcome::usedByAnotherGame, inUseMessage(storePath));
         if (lockingUnsupported(error))
-            return refused(Outcome::unsupported, "the file system of " + shownPath(path.string()) + " cannot lock files (" +
-                                                     std::strerror(error) +
+            return refused(Outcome::unsupported, "the file system of " + shownPath(path.string()) +
+                                                     " cannot lock files (" + std::strerror(error) +
                                                      "), so a second game over the same save directory is not stopped");
         return refused(Outcome::cannotBeOpened, "the lock file " + shownPath(path.string()) + " cannot be locked (" +
                                                     std::strerror(error) + ")");

@@ -133,9 +133,12 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
         {"<library>\n<symbol class='A'>\n</library>", "\"bad.xml\":3: "},
         {"<things/>", "\"bad.xml\":1: the root element must be <library>"},
         {"<library>\n<symbol/>\n</library>", "\"bad.xml\":2: \"<symbol>\" needs the attribute \"class\""},
-        {"<library><symbol class='A'/>\n<symbol class='A'/></library>", "\"bad.xml\":2: symbol \"A\" is already declared at \"bad.xml\":1"},
-        {"<library><symbol class='A'><frame>\n<place symbol='B'/></frame></symbol></library>", "\"bad.xml\":2: unknown symbol \"B\""},
-        {"<library><symbol class='A'><frame>\n<rect x='1' width='2' height='3' colour='#fff'/></frame></symbol></library>",
+        {"<library><symbol class='A'/>\n<symbol class='A'/></library>",
+         "\"bad.xml\":2: symbol \"A\" is already declared at \"bad.xml\":1"},
+        {"<library><symbol class='A'><frame>\n<place symbol='B'/></frame></symbol></library>",
+         "\"bad.xml\":2: unknown symbol \"B\""},
+        {"<library><symbol class='A'><frame>\n<rect x='1' width='2' height='3' "
+         "colour='#fff'/></frame></symbol></library>",
          "\"bad.xml\":2: \"<rect>\" has no attribute \"colour\""},
         {"<library><symbol class='A'><frame><rect width='2' height='3'\n fill='red'/></frame></symbol></library>",
          "\"bad.xml\":1: fill must be a colour"},
@@ -147,7 +150,8 @@ TEST(LibraryTest, MalformedLibrariesFailWithFileLineAndReason) {
         {"<library><symbol class='A' base='B'/><symbol class='B' base='A'/></library>", "has itself among its bases"},
         {"<library><symbol class='A' base='Widget'/></library>", "unknown base symbol \"Widget\""},
         {"<library><symbol class='A' base='Sprite'><frame/><frame/></symbol></library>", "at most 1 frame"},
-        {"<library><symbol class='A'><frame label='x'/><frame label='x'/></symbol></library>", "label \"x\" is used twice"},
+        {"<library><symbol class='A'><frame label='x'/><frame label='x'/></symbol></library>",
+         "label \"x\" is used twice"},
         {"<library><symbol class='A'><frame><text name='t'/><text name='t'/></frame></symbol></library>",
          "share the name or id \"t\""},
         {"<library><symbol class='A'><frame><place symbol='A' matrix='1 0 0 1 0 0' x='3'/></frame></symbol></library>",
@@ -206,7 +210,8 @@ TEST(LibraryTest, FileNamesInMessagesAreShownEscaped) {
     const fs::path dir = pattern, file = dir / "frames-\x1B[2J.xml";
     const std::pair<const char*, const char*> faults[] = {
         {"<library>\n<symbol class='A'>\n</library>", "\":3: "},
-        {"<library>\n<symbol class='A'><frame><place symbol='B'/></frame></symbol></library>", "\":2: unknown symbol \"B\""},
+        {"<library>\n<symbol class='A'><frame><place symbol='B'/></frame></symbol></library>",
+         "\":2: unknown symbol \"B\""},
         {"<library>\n<symbol class='A'><frame><bitmap src='\x1B[2J.png'/></frame></symbol></library>",
          "\":2: cannot load the bitmap: "},
     };
@@ -246,9 +251,10 @@ TEST(LibraryTest, ChainsOfSymbolsAreRefusedPastAHundredDeepWithoutExhaustingTheS
             ADD_FAILURE() << "a chain 30000 deep was accepted";
         } catch (const LibraryError& e) {
             // Walked from S0, the first symbol found too deep is the 101st from the end.
-            EXPECT_EQ(std::string(e.what()), byBase ? "\"deep.xml\":29901: symbol \"S29899\" has bases more than 100 deep"
-                                                    : "\"deep.xml\":29901: symbol \"S29899\" nests placed symbols "
-                                                      "more than 100 deep");
+            EXPECT_EQ(std::string(e.what()), byBase
+                                                 ? "\"deep.xml\":29901: symbol \"S29899\" has bases more than 100 deep"
+                                                 : "\"deep.xml\":29901: symbol \"S29899\" nests placed symbols "
+                                                   "more than 100 deep");
         }
         Library hundred = Library::parse(chainedLibrary(100, byBase), "deep.xml");
         EXPECT_EQ(hundred.size(), 100u);

@@ -99,7 +99,8 @@ TEST(WavReaderTest, MalformedFilesGiveAnErrorNamingTheFileAndTheFault) {
         {"block-align", riffWave({fmtChunk({.blockAlign = 3}), data}), "block align 3"},
         {"short-fmt", riffWave({shortFmt, data}), "shorter than 16"},
         {"truncated", truncated, "chunk \"data\" runs past the end"},
-        {"huge-chunk", riffWave({fmtChunk({}), chunk("data", samples, 0xFFFFFFFF)}), "chunk \"data\" runs past the end"},
+        {"huge-chunk", riffWave({fmtChunk({}), chunk("data", samples, 0xFFFFFFFF)}),
+         "chunk \"data\" runs past the end"},
         // 301 KB that would grow to 106 MB at the mixer's rate
         {"too-long", constantWav({.rate = 1000, .bits = 8}, 301000, 0), "lasts 301 s, longer than the 300 s"},
     };

@@ -266,7 +266,8 @@ TEST_F(FontTest, TheFirstFontThatLoadsIsTakenElseTheGameSaysTextIsNotDrawn) {
     EXPECT_NE(cutSaid, std::string::npos) << said;
     const std::size_t hollowSaid = said.find("velkandrost: font " + rt::shownPath(hollow) + " has no outline", cutSaid);
     EXPECT_NE(hollowSaid, std::string::npos) << said;
-    EXPECT_NE(said.find("velkandrost: font " + rt::shownPath(missing) + " cannot be read", hollowSaid), std::string::npos)
+    EXPECT_NE(said.find("velkandrost: font " + rt::shownPath(missing) + " cannot be read", hollowSaid),
+              std::string::npos)
         << said;
     EXPECT_EQ(said.find(dejaVu_), std::string::npos) << said;
     EXPECT_EQ(said.find("text will not be drawn"), std::string::npos) << said;

@@ -606,9 +606,10 @@ TEST(SharedObjectTest, ABackupPlaceHoldingNoFileStopsNoSaveOfANewStore) {
                 EXPECT_TRUE(so->flush());
             }
             testing::internal::GetCapturedStderr();
-            const auto toldOfBackup = std::count_if(trace.lines.begin(), trace.lines.end(), [](const std::string& line) {
-                return line.starts_with("no backup of the saved progress can be kept: ");
-            });
+            const auto toldOfBackup =
+                std::count_if(trace.lines.begin(), trace.lines.end(), [](const std::string& line) {
+                    return line.starts_with("no backup of the saved progress can be kept: ");
+                });
             EXPECT_EQ(toldOfBackup, 1);
             const std::string told = "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
                                      " " + place.told;
@@ -661,8 +662,8 @@ TEST(SharedObjectTest, ASaveDirectoryLinkedToNothingIsLeftInPlace) {
     EXPECT_FALSE(so->flush());
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(trace.lines.size(), 2u);
-    const std::string told =
-        "the save directory " + rt::shownPath(dir.saves().string()) + " is a symbolic link to " + rt::shownPath(target.string()) + ", which is not there";
+    const std::string told = "the save directory " + rt::shownPath(dir.saves().string()) + " is a symbolic link to " +
+                             rt::shownPath(target.string()) + ", which is not there";
     EXPECT_EQ(trace.lines[0], told + "; this run neither reads nor saves it");
     EXPECT_EQ(trace.lines[1], "progress cannot be saved: " + told + "; play goes on without saving");
     EXPECT_EQ(fs::read_symlink(dir.saves()), target);
@@ -729,7 +730,8 @@ TEST(SharedObjectTest, AStoreAnotherGameHoldsIsNeitherReadNorWritten) {
     ASSERT_TRUE(other.holds());
     std::string problem;
     EXPECT_FALSE(SharedObject::claim("game", problem));
-    EXPECT_NE(problem.find("another game is using the saved progress in " + rt::shownPath(store.string())), std::string::npos)
+    EXPECT_NE(problem.find("another game is using the saved progress in " + rt::shownPath(store.string())),
+              std::string::npos)
         << problem;
     EXPECT_NE(problem.find("--save-dir DIR or VELK_SAVE_DIR"), std::string::npos) << problem;
     {

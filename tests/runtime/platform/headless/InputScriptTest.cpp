@@ -64,7 +64,8 @@ TEST(InputScriptTest, BadLinesNameTheFileTheLineAndTheWholeBadWord) {
             rt::InputScript::parse("0 activate\n" + line, "in.txt");
             ADD_FAILURE() << "accepted: " << line;
         } catch (const rt::InputScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("\"in.txt\":2: ") + problem), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"in.txt\":2: ") + problem), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_EQ(rt::InputScript::parse("18446744073709551615 activate", "in.txt")[0].tick, UINT64_MAX);
