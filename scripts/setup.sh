@@ -35,10 +35,10 @@ option_on() {
   [[ ! "${value^^}" =~ ^(OFF|0|NO|N|FALSE)$ ]]
 }
 
-# Compiler and build tools; XML, images, the font and its reader.
-PACKAGES=(build-essential cmake pkg-config libpugixml-dev libpng-dev libstb-dev fonts-dejavu-core libfreetype-dev)
-# The test framework, and zlib for the PNG files the tests build.
-if option_on VELK_BUILD_TESTS; then PACKAGES+=(libgtest-dev zlib1g-dev); fi
+# Compiler and build tools; XML, images (zlib measures their data), the font and its reader.
+PACKAGES=(build-essential cmake pkg-config libpugixml-dev libpng-dev zlib1g-dev libstb-dev fonts-dejavu-core libfreetype-dev)
+# The test framework.
+if option_on VELK_BUILD_TESTS; then PACKAGES+=(libgtest-dev); fi
 # The window, and the virtual display and window lookup of the window test.
 if option_on VELK_WITH_SDL; then PACKAGES+=(libsdl2-dev xvfb x11-utils); fi
 

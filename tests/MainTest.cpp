@@ -28,6 +28,8 @@
 #include "BuildPaths.h"
 #include "content/ContentLibrary.h"
 #include "fixtures/GameBinary.h"
+#include "fixtures/PngFiles.h"
+#include "fixtures/autoplay/PilotedGame.h"
 #include "game/DataManager.h"
 #include "runtime/core/ShownWord.h"
 #include "runtime/display/PngCodec.h"
@@ -300,6 +302,43 @@ TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
                        (copy / "sounds/Boom1Snd.wav").string() + "\": cannot be read (No such file or directory)"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("status=0"), std::string::npos) << out;
+    fs::remove_all(copy);
+}
+
+// Level 1, entered from a new game, over tiles whose image data inflates far
+// past the 400 x 240 their header declares: each of the nine tiles around the
+// start is refused by name, and the level plays on.
+TEST_F(MainTest, TilesWhoseDataRunsPastTheirHeaderAreRefusedByNameAndLevelOnePlaysOn) {
+    namespace fs = std::filesystem;
+    constexpr std::uint64_t kSeed = 21;
+    autoplay::PilotedGame piloted(kSeed);
+    ASSERT_TRUE(piloted.newGameToLevelOne());
+    const fs::path generated = VELK_BINARY_DIR "/generated", tiles = "bin/resource/bgbmds/map1";
+    const fs::path copy = fs::temp_directory_path() / ("velk-main-tiles-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::create_directories(copy / tiles);
+    for (const char* shared : {"library", "sounds"}) fs::create_directory_symlink(generated / shared, copy / shared);
+    const std::string rows(fixtures::rowBytes(400, 240, 32, false), '\0');
+    const std::string bomb = fixtures::pngFile(400, 240, 8, 6, fixtures::deflatedWithZeros(rows, 64));
+    for (const auto& entry : fs::directory_iterator(generated / tiles))
+        std::ofstream(copy / tiles / entry.path().filename(), std::ios::binary) << bomb;
+    std::ofstream(copy / "input.txt") << piloted.hands.script();
+
+    const std::uint64_t frames = piloted.game.runtime.tickCount() + 60;
+    std::string out = run("--headless --seed " + std::to_string(kSeed) + " --lang " + autoplay::PilotedGame::kLanguage +
+                              " --frames " + std::to_string(frames) + " --input " + (copy / "input.txt").string(),
+                          "VELK_GENERATED_DIR=" + copy.string());
+    std::vector<std::string> notRefused;
+    for (int column = 0; column <= 2; ++column)
+        for (int row = 0; row <= 2; ++row) {
+            const std::string tile =
+                (copy / tiles / ("map1_" + std::to_string(column) + "_" + std::to_string(row) + ".png")).string();
+            if (out.find("cannot read PNG \"" + tile + "\": its image data is longer than its header declares") ==
+                std::string::npos)
+                notRefused.push_back(tile);
+        }
+    EXPECT_TRUE(notRefused.empty()) << testing::PrintToString(notRefused) << "\n" << out;
     EXPECT_NE(out.find("status=0"), std::string::npos) << out;
     fs::remove_all(copy);
 }

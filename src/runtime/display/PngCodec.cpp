@@ -2,14 +2,19 @@
 
 #include <png.h>
 #include <stb_image_write.h>
+#define ZLIB_CONST  // the image data is only read
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/RegularFile.h"
@@ -82,6 +87,23 @@ public:
         return true;
     }
 
+    // The bytes the image data inflates to at the size the header declares:
+    // per pass (Adam7's seven when interlaced), a filter byte and the packed
+    // pixels of each row, at the depth and channels the file stores.
+    std::uint64_t declaredDataSize() const {
+        const std::uint64_t width = png_get_image_width(png_, info_), height = png_get_image_height(png_, info_);
+        const std::uint64_t bitsPerPixel =
+            std::uint64_t{png_get_bit_depth(png_, info_)} * png_get_channels(png_, info_);
+        auto passSize = [bitsPerPixel](std::uint64_t columns, std::uint64_t rows) {
+            return columns == 0 ? 0 : rows * (1 + (columns * bitsPerPixel + 7) / 8);
+        };
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_ADAM7) return passSize(width, height);
+        std::uint64_t size = 0;
+        for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass)
+            size += passSize(PNG_PASS_COLS(width, pass), PNG_PASS_ROWS(height, pass));
+        return size;
+    }
+
     // Every row as 8-bit RGBA, whatever the file stores, into the rows given:
     // one of width x 4 bytes per line of the header's height. No gamma or
     // colour conversion is asked for, so stored values come through as they are.
@@ -136,6 +158,48 @@ void checkDeclaredSize(const std::string& path, png_uint_32 width, png_uint_32 h
                              " pixels, more than the " + std::to_string(kLargestImagePixels) + " an image may have");
 }
 
+// The image data as libpng inflates it: the first run of IDAT chunks, as far
+// as the file holds them.
+std::vector<std::string_view> imageDataChunks(const std::string& bytes) {
+    constexpr std::size_t kSignature = 8, kLengthAndType = 8, kCrc = 4;
+    std::vector<std::string_view> chunks;
+    for (std::size_t at = kSignature; at + kLengthAndType <= bytes.size();) {
+        const std::size_t length = png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data() + at));
+        const bool imageData = bytes.compare(at + 4, 4, "IDAT") == 0;
+        if (!imageData && !chunks.empty()) break;
+        if (imageData) chunks.push_back(std::string_view(bytes).substr(at + kLengthAndType, length));
+        at += kLengthAndType + length + kCrc;
+    }
+    return chunks;
+}
+
+// How many bytes the image data inflates to, counted up to `limit`. Having
+// decoded the last row, libpng inflates whatever data follows to its very end
+// before it refuses it; counted first, and only up to the limit, the cost
+// follows the header's size whatever the data holds. Data broken another way
+// is counted up to the break and left for libpng to report.
+std::uint64_t inflatedSize(const std::vector<std::string_view>& chunks, std::uint64_t limit) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    unsigned char scratch[1 << 14];
+    std::uint64_t inflated = 0;
+    int status = Z_OK;
+    for (std::size_t i = 0; i < chunks.size() && status == Z_OK && inflated < limit; ++i) {
+        stream.next_in = reinterpret_cast<const Bytef*>(chunks[i].data());
+        stream.avail_in = static_cast<uInt>(chunks[i].size());
+        do {
+            stream.next_out = scratch;
+            stream.avail_out = static_cast<uInt>(std::min<std::uint64_t>(sizeof scratch, limit - inflated));
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += static_cast<std::uint64_t>(stream.next_out - scratch);
+        } while (status == Z_OK && inflated < limit && (stream.avail_in > 0 || stream.avail_out == 0));
+        if (status == Z_BUF_ERROR) status = Z_OK;  // this chunk is used up
+    }
+    inflateEnd(&stream);
+    if (status == Z_MEM_ERROR) throw std::bad_alloc();
+    return inflated;
+}
+
 BitmapDataPtr decode(const std::string& path, const std::string& bytes) {
     // Refused before libpng sees it: whatever else the file is, it is not ours.
     if (!isPng(bytes)) failToRead(path, "it is not a PNG file");
@@ -143,6 +207,9 @@ BitmapDataPtr decode(const std::string& path, const std::string& bytes) {
     png_uint_32 width = 0, height = 0;
     if (!reading.readHeader(width, height)) failToRead(path, reading.reason());
     checkDeclaredSize(path, width, height);
+    const std::uint64_t declared = reading.declaredDataSize();
+    if (inflatedSize(imageDataChunks(bytes), declared + 1) > declared)
+        failToRead(path, "its image data is longer than its header declares");
     const std::size_t stride = std::size_t{width} * kChannels;
     std::vector<unsigned char> rgba(stride * height);
     std::vector<png_bytep> rows(height);

@@ -10,6 +10,7 @@
 #include <stb_image_write.h>
 #include <zlib.h>
 
+#include "fixtures/PngFiles.h"
 #include "runtime/core/Crc32.h"
 #include "runtime/display/PngCodec.h"
 #include "runtime/render/PixelGrid.h"
@@ -17,6 +18,9 @@
 namespace {
 
 using namespace std::string_literals;
+using fixtures::chunk;
+using fixtures::pngFile;
+using fixtures::u32;
 
 std::string tempPath(const std::string& name) { return ::testing::TempDir() + name; }
 
@@ -45,53 +49,12 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-std::string u32(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    putU32(bytes, 0, value);
-    return bytes;
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    return u32(static_cast<std::uint32_t>(data.size())) + type + data + u32(rt::crc32(type + data));
-}
-
-// A PNG file of one image data chunk, with other chunks before it.
-std::string pngFile(std::uint32_t width, std::uint32_t height, int depth, int colourType, const std::string& imageData,
-                    const std::string& chunksBefore = "") {
-    const std::string header = u32(width) + u32(height) + static_cast<char>(depth) + static_cast<char>(colourType) +
-                               "\0\0\0"s;  // deflate, adaptive filters, not interlaced
-    return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunksBefore + chunk("IDAT", imageData) + chunk("IEND", "");
-}
-
 std::string deflated(const std::string& bytes) {
     uLongf size = compressBound(bytes.size());
     std::string out(size, '\0');
     compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     out.resize(size);
     return out;
-}
-
-// zlib data that inflates to `size` zero bytes, deflated a megabyte at a time.
-std::string deflatedZeros(std::size_t size) {
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    std::vector<Bytef> zeros(1 << 20), out(1 << 16);
-    std::string result;
-    for (std::size_t left = size; left > 0 || stream.avail_in > 0;) {
-        const std::size_t feed = std::min(left, zeros.size());
-        left -= feed;
-        stream.next_in = zeros.data();
-        stream.avail_in = static_cast<uInt>(feed);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            deflate(&stream, flush);
-            result.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return result;
 }
 
 void appendTo(void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); }
@@ -172,7 +135,7 @@ TEST(PngCodecTest, EveryPixelFormatReadsAsItsStoredValues) {
     };
     const std::string path = tempPath("velk-format.png");
     for (const Format& f : formats) {
-        writeFile(path, pngFile(2, 1, f.depth, f.colourType, deflated(f.row), f.chunksBefore));
+        writeFile(path, pngFile(2, 1, f.depth, f.colourType, {deflated(f.row)}, f.chunksBefore));
         EXPECT_EQ(render_test::pixelsOf(*rt::PngCodec::read(path)),
                   render_test::pixelsOf(*render_test::bitmapOf(2, 1, {f.first, f.second})))
             << f.what;
@@ -203,16 +166,82 @@ TEST(PngCodecTest, AnImageThatIsNotAPngIsRefusedWhateverItIsNamed) {
     std::remove(path.c_str());
 }
 
-// A 1 x 1 image whose data inflates to 64 MB: refused once the one row the
-// header declares is read, so the rest is never inflated into memory.
-TEST(PngCodecTest, ImageDataBeyondWhatTheHeaderDeclaresIsRefusedByName) {
-    const std::string path = tempPath("velk-inflation-bomb.png");
-    writeFile(path, pngFile(1, 1, 8, 6, deflatedZeros(64 << 20)));
+std::string joined(const std::vector<std::string>& parts) {
+    std::string whole;
+    for (const std::string& part : parts) whole += part;
+    return whole;
+}
+
+// Why the file is refused; empty when it decodes.
+std::string refusalOf(const std::string& path) {
     try {
         rt::PngCodec::read(path);
-        ADD_FAILURE() << "the image was accepted";
+        return "";
     } catch (const rt::PngError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cannot read PNG \"" + path + "\": ", 0), 0u) << e.what();
+        return e.what();
+    }
+}
+
+// Images whose data inflates past the size their header declares: refused
+// once that size is passed, so the rest is never inflated (the gigabyte
+// would take seconds).
+TEST(PngCodecTest, ImageDataBeyondWhatTheHeaderDeclaresIsRefusedByName) {
+    const struct Bomb {
+        const char* what;
+        std::uint32_t width, height;
+        bool interlaced;
+        std::size_t megabytes;
+        bool inASecondChunk;
+    } bombs[] = {
+        {"64 MB after a 1 x 1 image", 1, 1, false, 64, false},
+        {"1 GB after a 1 x 1 image", 1, 1, false, 1024, false},
+        {"64 MB in a chunk after the rows", 400, 240, false, 64, true},
+        {"64 MB after an interlaced image", 9, 9, true, 64, false},
+    };
+    const std::string path = tempPath("velk-inflation-bomb.png");
+    for (const Bomb& b : bombs) {
+        const std::string rows(fixtures::rowBytes(b.width, b.height, 32, b.interlaced), '\0');
+        const std::vector<std::string> parts = fixtures::deflatedWithZeros(rows, b.megabytes);
+        writeFile(path, pngFile(b.width, b.height, 8, 6, b.inASecondChunk ? parts : std::vector{joined(parts)}, "",
+                                b.interlaced));
+        EXPECT_EQ(refusalOf(path),
+                  "cannot read PNG \"" + path + "\": its image data is longer than its header declares")
+            << b.what;
+    }
+    std::remove(path.c_str());
+}
+
+// The size is counted per format and, when interlaced, per pass, passes
+// without columns or rows included: data of exactly that size decodes, one
+// byte more is refused.
+TEST(PngCodecTest, ImageDataOfTheDeclaredSizeDecodesAndOneByteMoreIsRefused) {
+    const struct Format {
+        const char* what;
+        std::uint32_t width, height;
+        int depth, colourType, bitsPerPixel;
+        bool interlaced;
+        std::string chunksBefore;
+    } formats[] = {
+        {"RGBA", 400, 240, 8, 6, 32, false, ""},
+        {"grey, 1 bit", 13, 3, 1, 0, 1, false, ""},
+        {"RGBA, 16 bits, interlaced", 9, 9, 16, 6, 64, true, ""},
+        {"palette, 2 bits, interlaced", 11, 6, 2, 3, 2, true, chunk("PLTE", "\xFF\0\0"s)},
+        {"grey and alpha, interlaced, one column", 1, 9, 8, 4, 16, true, ""},
+        {"RGB, interlaced, one row", 9, 1, 8, 2, 24, true, ""},
+        {"grey, interlaced, one pixel", 1, 1, 8, 0, 8, true, ""},
+    };
+    const std::string path = tempPath("velk-exact.png");
+    for (const Format& f : formats) {
+        const std::string rows(fixtures::rowBytes(f.width, f.height, f.bitsPerPixel, f.interlaced), '\0');
+        // The rows in two chunks: the count goes on from one to the next.
+        writeFile(path, pngFile(f.width, f.height, f.depth, f.colourType, fixtures::deflatedWithZeros(rows, 0),
+                                f.chunksBefore, f.interlaced));
+        EXPECT_EQ(refusalOf(path), "") << f.what;
+        writeFile(path, pngFile(f.width, f.height, f.depth, f.colourType,
+                                {joined(fixtures::deflatedWithZeros(rows + '\0', 0))}, f.chunksBefore, f.interlaced));
+        EXPECT_EQ(refusalOf(path),
+                  "cannot read PNG \"" + path + "\": its image data is longer than its header declares")
+            << f.what;
     }
     std::remove(path.c_str());
 }
