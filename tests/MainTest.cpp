@@ -308,7 +308,7 @@ TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
 
 // Level 1, entered from a new game, over tiles whose image data inflates far
 // past the 400 x 240 their header declares: each of the nine tiles around the
-// start is refused by name, and the level plays on.
+// start is refused, named once, and the level plays on.
 TEST_F(MainTest, TilesWhoseDataRunsPastTheirHeaderAreRefusedByNameAndLevelOnePlaysOn) {
     namespace fs = std::filesystem;
     constexpr std::uint64_t kSeed = 21;
@@ -334,8 +334,8 @@ TEST_F(MainTest, TilesWhoseDataRunsPastTheirHeaderAreRefusedByNameAndLevelOnePla
         for (int row = 0; row <= 2; ++row) {
             const std::string tile =
                 (copy / tiles / ("map1_" + std::to_string(column) + "_" + std::to_string(row) + ".png")).string();
-            if (out.find("cannot read PNG \"" + tile + "\": its image data is longer than its header declares") ==
-                std::string::npos)
+            if (out.find("velkandrost: background tile skipped: cannot read PNG \"" + tile +
+                         "\": its image data is longer than its header declares\n") == std::string::npos)
                 notRefused.push_back(tile);
         }
     EXPECT_TRUE(notRefused.empty()) << testing::PrintToString(notRefused) << "\n" << out;
