@@ -286,16 +286,36 @@ TEST_F(MainTest, InputsAndScreenshotsThatCannotBeUsedEndTheRunWithTheReason) {
     std::filesystem::remove_all(dir);
 }
 
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A folder of links to what `from` holds, so a test can put a file of its
+// own in place of one of them.
+std::filesystem::path linkedCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    return to;
+}
+
+// The build's generated content as links, but for a sounds folder of the
+// copy's own, each sound a link that a test may replace or remove.
+std::filesystem::path generatedWithOwnSounds(const std::filesystem::path& copy) {
+    const std::filesystem::path generated = VELK_BINARY_DIR "/generated";
+    linkedCopy(generated, copy);
+    std::filesystem::remove(copy / "sounds");
+    linkedCopy(generated / "sounds", copy / "sounds");
+    return copy;
+}
+
 // The game starts without the sound, says which and why, and plays it as silence.
 TEST_F(MainTest, AMissingSoundIsReportedAndTheGameStillStarts) {
     namespace fs = std::filesystem;
-    const fs::path generated = VELK_BINARY_DIR "/generated";
     const fs::path copy = fs::temp_directory_path() / ("velk-main-sounds-" + std::to_string(::getpid()));
     fs::remove_all(copy);
-    fs::create_directories(copy / "sounds");
-    fs::create_directory_symlink(generated / "library", copy / "library");
-    for (const auto& entry : fs::directory_iterator(generated / "sounds"))
-        if (entry.path().filename() != "Boom1Snd.wav") fs::create_symlink(entry.path(), copy / "sounds" / entry.path().filename());
+    generatedWithOwnSounds(copy);
+    fs::remove(copy / "sounds/Boom1Snd.wav");
 
     std::string out = run("--headless --frames 5", "VELK_GENERATED_DIR=" + copy.string());
     EXPECT_NE(out.find("velkandrost: sound \"Boom1Snd\" plays as silence: \"" +
@@ -609,19 +629,6 @@ RunResult runWith(const std::vector<std::string>& arguments, const std::vector<s
     return {readFile(output), status && WIFEXITED(*status) ? std::optional(WEXITSTATUS(*status)) : std::nullopt};
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// A content or generated folder made of links to the build's, but for one
-// file or folder of our own.
-std::filesystem::path linkedCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from))
-        std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    return to;
-}
-
 // Each word from outside (an option, a setting, a file name, a link's target,
 // a store's key, a sound's name, a WAV chunk's id) holds an escape, a newline
 // that would forge a line of the game's own, and a byte that is not UTF-8:
@@ -653,9 +660,7 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
     fs::remove(content / "sounds.xml");
     sounds.replace(sounds.find("<num>31</num>"), 13, "<num>32</num><cls>Boom" + evil + "</cls>");
     writeBytes(content / "sounds.xml", sounds);
-    const fs::path generated = linkedCopy(VELK_BINARY_DIR "/generated", dir / "generated");
-    fs::remove(generated / "sounds");
-    linkedCopy(VELK_BINARY_DIR "/generated/sounds", generated / "sounds");
+    const fs::path generated = generatedWithOwnSounds(dir / "generated");
     fs::remove(generated / "sounds/Boom1Snd.wav");
     writeBytes(generated / "sounds/Boom1Snd.wav",
                std::string("RIFF\x10\0\0\0WAVE", 12) + "\x1B\n\xFFv" + "\xFF\xFF\xFF\x7F");

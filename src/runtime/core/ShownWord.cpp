@@ -52,13 +52,11 @@ std::string_view headOf(std::string_view text, std::size_t bytes) {
     return text.substr(0, at);
 }
 
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 // The end of `text` of at most `bytes` bytes that starts between characters
 // (a UTF-8 character has at most three continuation bytes).
 std::string_view tailOf(std::string_view text, std::size_t bytes) {
     std::size_t at = text.size() - bytes;
-    for (int skipped = 0; skipped < 3 && at < text.size() && isContinuation(text[at]); ++skipped) ++at;
+    for (int skipped = 0; skipped < 3 && at < text.size() && Utf8::isContinuation(text[at]); ++skipped) ++at;
     return text.substr(at);
 }
 

@@ -6,8 +6,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 // The length a lead byte announces, 0 for a byte that leads no character.
 std::size_t announcedLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -28,7 +26,7 @@ std::size_t malformedLength(std::string_view text) {
     if ((lead & 0xF8) == 0xF0) length = 4;
     if (length == 0 || length > text.size()) return 1;
     std::size_t k = 1;
-    while (k < length && isContinuation(text[k])) ++k;
+    while (k < length && Utf8::isContinuation(text[k])) ++k;
     return k;
 }
 

@@ -18,6 +18,8 @@ public:
     // The length of the well-formed character that starts the text, or 0: no
     // overlong forms, no surrogates, nothing past U+10FFFF, nothing cut short.
     static std::size_t characterLength(std::string_view text);
+    // A byte that goes on a character begun before it (10xxxxxx).
+    static bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 };
 
 }  // namespace rt

@@ -87,15 +87,18 @@ std::string tableCutShort(const std::vector<unsigned char>& data) {
     return {};
 }
 
+// The glyph at `index` in font units, when it loads as an outline.
+bool loadsOutline(FT_Face face, FT_UInt index) {
+    return FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+}
+
 // FreeType opens a font whose glyf or maxp table is renamed or empty, with no
 // error, and finds no glyph or only empty ones: it would draw no text. The
 // first letter or digit without an outline, as a problem; empty where none.
 std::string missingOutline(FT_Face face) {
     for (char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
         const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
-        if (index != 0 && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 &&
-            face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && face->glyph->outline.n_points > 0)
-            continue;
+        if (index != 0 && loadsOutline(face, index) && face->glyph->outline.n_points > 0) continue;
         const char* kind = c >= '0' && c <= '9' ? "digit" : "letter";
         return std::string("has no outline for the ") + kind + " \"" + c + "\"";
     }
@@ -220,9 +223,7 @@ const Font::Glyph* Font::glyph(char32_t codePoint, double pixelSize) {
 std::unique_ptr<Font::Glyph> Font::rasterize(char32_t codePoint, double pixelSize) const {
     FT_Face face = face_.get();
     auto nothing = [] { return std::make_unique<Glyph>(0, 0, 0, 0); };
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_NO_SCALE) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return nothing();
+    if (!loadsOutline(face, FT_Get_Char_Index(face, codePoint))) return nothing();
     FT_Outline& outline = face->glyph->outline;
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);

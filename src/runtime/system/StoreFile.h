@@ -21,8 +21,8 @@ namespace rt {
 // reported and left where it is, and nothing is saved for the rest of the
 // run, so progress that cannot be read now is not replaced by a game started
 // without it; but a backup whose place holds a directory or a link to nothing
-// only means the store is saved without a backup. The temporary files a save cut short leaves behind are removed
-// on opening, under the lock.
+// only means the store is saved without a backup. The temporary files a save
+// cut short leaves behind are removed on opening, under the lock.
 class StoreFile {
 public:
     // Where the data handed out came from: no file (none was read, or a save

@@ -421,15 +421,18 @@ TEST(SharedObjectTest, StoresWrittenWithAndWithoutTheChecksumRead) {
     std::_Exit(coins + (so->flush() ? 100 : 0));
 }
 
-struct Unreachable {
+// A file put in the way (the store, or its lock), and what the player is told of it.
+struct Block {
     const char* what;
-    void (*block)(const fs::path& store);
+    void (*block)(const fs::path& file);
     const char* reason;
 };
 
-void PrintTo(const Unreachable& u, std::ostream* out) { *out << u.what; }
+void PrintTo(const Block& b, std::ostream* out) { *out << b.what; }
 
-class SharedObjectUnreachableTest : public testing::TestWithParam<Unreachable> {};
+std::string blockName(const testing::TestParamInfo<Block>& info) { return info.param.what; }
+
+class SharedObjectUnreachableTest : public testing::TestWithParam<Block> {};
 
 // A store that cannot be opened, whatever it holds, is read from its backup
 // for the run, stays where it is as it is, and nothing is saved over it. Read
@@ -468,37 +471,29 @@ TEST_P(SharedObjectUnreachableTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndNoth
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SharedObjectUnreachableTest,
-    testing::Values(Unreachable{"PermissionDenied", [](const fs::path& store) { fs::permissions(store, fs::perms::none); },
-                                "cannot be read \\(Permission denied\\)"},
-                    Unreachable{"Directory",
-                                [](const fs::path& store) {
-                                    fs::remove(store);
-                                    fs::create_directories(store / "x");
-                                },
-                                "is a directory, not a file"},
-                    Unreachable{"Fifo",
-                                [](const fs::path& store) {
-                                    fs::remove(store);
-                                    ::mkfifo(store.c_str(), 0666);
-                                },
-                                "is not a regular file"},
-                    Unreachable{"LinkToNothing",
-                                [](const fs::path& store) {
-                                    fs::remove(store);
-                                    fs::create_symlink("/velk-unmounted-drive/game.store", store);
-                                },
-                                "is a symbolic link to \"/velk-unmounted-drive/game.store\", which is not there"}),
-    [](const testing::TestParamInfo<Unreachable>& info) { return std::string(info.param.what); });
+    testing::Values(Block{"PermissionDenied", [](const fs::path& store) { fs::permissions(store, fs::perms::none); },
+                          "cannot be read \\(Permission denied\\)"},
+                    Block{"Directory",
+                          [](const fs::path& store) {
+                              fs::remove(store);
+                              fs::create_directories(store / "x");
+                          },
+                          "is a directory, not a file"},
+                    Block{"Fifo",
+                          [](const fs::path& store) {
+                              fs::remove(store);
+                              ::mkfifo(store.c_str(), 0666);
+                          },
+                          "is not a regular file"},
+                    Block{"LinkToNothing",
+                          [](const fs::path& store) {
+                              fs::remove(store);
+                              fs::create_symlink("/velk-unmounted-drive/game.store", store);
+                          },
+                          "is a symbolic link to \"/velk-unmounted-drive/game.store\", which is not there"}),
+    blockName);
 
-struct LockBlock {
-    const char* what;
-    void (*block)(const fs::path& lock);
-    const char* reason;
-};
-
-void PrintTo(const LockBlock& b, std::ostream* out) { *out << b.what; }
-
-class SharedObjectLockTest : public testing::TestWithParam<LockBlock> {};
+class SharedObjectLockTest : public testing::TestWithParam<Block> {};
 
 // A store whose lock file cannot be opened cannot be kept to one game: it is
 // said why, and the run neither reads nor saves it. Run in a child that is not
@@ -527,26 +522,26 @@ TEST_P(SharedObjectLockTest, ALockFileThatCannotBeOpenedRefusesTheStoreForTheRun
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SharedObjectLockTest,
-    testing::Values(LockBlock{"Directory", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
-                    LockBlock{"SymbolicLink",
-                              [](const fs::path& lock) {
-                                  writeFile(withSuffix(lock, ".target"), "");
-                                  fs::create_symlink(withSuffix(lock, ".target"), lock);
-                              },
-                              "it is a symbolic link"},
-                    LockBlock{"NotWritable",
-                              [](const fs::path& lock) {
-                                  writeFile(lock, "");
-                                  fs::permissions(lock, fs::perms::owner_read | fs::perms::others_read);
-                              },
-                              "Permission denied"},
-                    LockBlock{"ReadOnlyDirectory",
-                              [](const fs::path& lock) {
-                                  fs::permissions(lock.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                                                          fs::perms::others_read | fs::perms::others_exec);
-                              },
-                              "Permission denied"}),
-    [](const testing::TestParamInfo<LockBlock>& info) { return std::string(info.param.what); });
+    testing::Values(Block{"Directory", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
+                    Block{"SymbolicLink",
+                          [](const fs::path& lock) {
+                              writeFile(withSuffix(lock, ".target"), "");
+                              fs::create_symlink(withSuffix(lock, ".target"), lock);
+                          },
+                          "it is a symbolic link"},
+                    Block{"NotWritable",
+                          [](const fs::path& lock) {
+                              writeFile(lock, "");
+                              fs::permissions(lock, fs::perms::owner_read | fs::perms::others_read);
+                          },
+                          "Permission denied"},
+                    Block{"ReadOnlyDirectory",
+                          [](const fs::path& lock) {
+                              fs::permissions(lock.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                                      fs::perms::others_read | fs::perms::others_exec);
+                          },
+                          "Permission denied"}),
+    blockName);
 
 // A backup linked to a drive that is not mounted is never saved over: while
 // the store reads, saves go on without a backup.
