@@ -67,6 +67,20 @@ void saveTwice(const std::string& name) {
     ASSERT_TRUE(so->flush());
 }
 
+// The store "game", saved with coins `first` to `last` in turn, each save
+// expected to go through; what is said goes to the trace, standard error is
+// dropped.
+std::shared_ptr<SharedObject> openAndSaveCoins(int first, int last) {
+    testing::internal::CaptureStderr();
+    auto so = SharedObject::getLocal("game");
+    for (int coins = first; coins <= last; ++coins) {
+        so->data().set("coins", coins);
+        EXPECT_TRUE(so->flush());
+    }
+    testing::internal::GetCapturedStderr();
+    return so;
+}
+
 TEST(SharedObjectTest, EveryTypeRoundTripsThroughTheFile) {
     ScopedSaveDirectory dir;
     const double inf = std::numeric_limits<double>::infinity();
@@ -262,14 +276,8 @@ TEST(SharedObjectTest, AStoreIsSavedWhenItsBackupCannotBeKept) {
     const fs::path backup = withSuffix(storePath(dir, "game"), ".bak");
     fs::remove(backup);
     fs::create_directories(backup / "blocker");
-    auto so = SharedObject::getLocal("game");
     TraceCapture trace;
-    testing::internal::CaptureStderr();
-    for (int coins = 3; coins <= 5; ++coins) {
-        so->data().set("coins", coins);
-        EXPECT_TRUE(so->flush());
-    }
-    testing::internal::GetCapturedStderr();
+    auto so = openAndSaveCoins(3, 5);
     ASSERT_EQ(trace.lines.size(), 1u);
     EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
                                   " cannot be replaced (Is a directory); the progress is saved without one");
@@ -554,13 +562,7 @@ TEST(SharedObjectTest, ABackupLinkedToNothingIsLeftInPlace) {
     fs::create_symlink(target, backup);
     SharedObject::unloadAll();
     TraceCapture trace;
-    testing::internal::CaptureStderr();
-    auto so = SharedObject::getLocal("game");
-    for (int coins = 3; coins <= 4; ++coins) {
-        so->data().set("coins", coins);
-        EXPECT_TRUE(so->flush());
-    }
-    testing::internal::GetCapturedStderr();
+    openAndSaveCoins(3, 4);
     ASSERT_EQ(trace.lines.size(), 1u);
     EXPECT_EQ(trace.lines[0], "no backup of the saved progress can be kept: " + rt::shownPath(backup.string()) +
                                   " is a symbolic link to " + rt::shownPath(target.string()) +
@@ -594,13 +596,7 @@ TEST(SharedObjectTest, ABackupPlaceHoldingNoFileStopsNoSaveOfANewStore) {
             if (std::string(store) != "no store") writeFile(storePath(dir, "game"), "not a store\n");
             const fs::file_type placed = fs::symlink_status(backup).type();
             TraceCapture trace;
-            testing::internal::CaptureStderr();
-            auto so = SharedObject::getLocal("game");
-            for (int coins = 1; coins <= 2; ++coins) {
-                so->data().set("coins", coins);
-                EXPECT_TRUE(so->flush());
-            }
-            testing::internal::GetCapturedStderr();
+            openAndSaveCoins(1, 2);
             const auto toldOfBackup =
                 std::count_if(trace.lines.begin(), trace.lines.end(), [](const std::string& line) {
                     return line.starts_with("no backup of the saved progress can be kept: ");
