@@ -124,14 +124,17 @@ private:
     std::optional<int> status_;
 };
 
-// An Xvfb server on a display number it picks itself.
+// An Xvfb server on a display number it picks itself. It never resets: by
+// default it resets whenever its last client leaves and refuses whoever
+// connects meanwhile, so the game's first connection could fall between
+// two of the test's looks at the display.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::filesystem::path& log) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                                 "1024x768x24", "-nolisten", "tcp"},
+                                                 "1024x768x24", "-nolisten", "tcp", "-noreset"},
                         std::vector<std::string>{}, log, fds[0]);
         ::close(fds[1]);
         name_ = readDisplayNumber(fds[0]);
@@ -731,8 +734,8 @@ TEST_F(MainTest, EveryWordFromOutsideReachesStandardErrorQuotedEscapedAndBounded
 TEST_F(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
     if (!VELK_WITH_SDL) GTEST_SKIP() << "built without SDL";
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    auto dir = std::filesystem::temp_directory_path() / ("velk-smoke-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    // The logs go with the saves, however the test ends.
+    const std::filesystem::path dir = saves.root();
     VirtualDisplay display(dir / "xvfb.log");
     ASSERT_FALSE(display.name().empty()) << readFile(dir / "xvfb.log");
 
@@ -757,7 +760,6 @@ TEST_F(MainTest, TheWindowOpensUnderXvfbAndClosesCleanly) {
     std::string log = readFile(dir / "game.log");
     ASSERT_TRUE(status) << "the game did not end:\n" << log;
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << log;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
