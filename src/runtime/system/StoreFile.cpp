@@ -4,10 +4,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "StoreFormat.h"
@@ -160,18 +162,32 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+// The six letters or digits mkostemp puts in place of "XXXXXX".
+bool isTemporaryTail(std::string_view tail) {
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// A save's temporary, "<fixed>-" and six characters, or the fixed name older
+// versions wrote to; nothing else that starts alike, since the folder of a
+// linked store may hold the player's own files.
+bool isTemporaryOf(std::string_view found, std::string_view fixed) {
+    if (!found.starts_with(fixed)) return false;
+    std::string_view rest = found.substr(fixed.size());
+    return rest.empty() || (rest.starts_with('-') && isTemporaryTail(rest.substr(1)));
+}
 
 // A save cut short leaves its temporary files ("<store>.tmp-…", "<store>.bak.tmp-…";
-// older versions left "<store>.tmp"); the store itself is whole. Only files and
-// links are removed: anything else was not left by a save.
+// older versions left "<store>.tmp" and "<store>.bak.tmp"); the store itself is
+// whole. Only files and links are removed: anything else was not left by a save.
 void removeLeftovers(const fs::path& store) {
     const std::string name = store.filename().string();
     const std::string temp = name + ".tmp", backupTemp = name + ".bak.tmp";
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(store.parent_path(), ec)) {
         const std::string found = entry.path().filename().string();
-        if (!startsWith(found, temp) && !startsWith(found, backupTemp)) continue;
+        if (!isTemporaryOf(found, temp) && !isTemporaryOf(found, backupTemp)) continue;
         fs::file_type type = entry.symlink_status(ec).type();
         if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
         if (fs::remove(entry.path(), ec))

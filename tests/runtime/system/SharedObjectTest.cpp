@@ -640,6 +640,39 @@ TEST(SharedObjectTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
     EXPECT_NE(kept.at("game.store.bak").find("i coins 2"), std::string::npos);
 }
 
+// The folder a linked store leads to belongs to the player: of the names
+// there that start like a save's temporaries, only those a save makes go.
+TEST(SharedObjectTest, OnlyTheNamesASaveMakesAreRemovedBesideALinkedStore) {
+    ScopedSaveDirectory dir;
+    saveTwice("game");
+    SharedObject::unloadAll();
+    const fs::path store = storePath(dir, "game"), synced = dir.root() / "synced";
+    fs::create_directories(synced);
+    fs::rename(store, synced / "game");
+    fs::create_symlink(synced / "game", store);
+    const struct {
+        const char* name;
+        bool removed;
+    } names[] = {
+        {"game.tmp", true},
+        {"game.tmp-a1B2c3", true},
+        {"game.bak.tmp", true},
+        {"game.bak.tmp-Zz9yY8", true},
+        {"game.tmpl", false},
+        {"game.tmp notes.txt", false},
+        {"game.bak.tmpl", false},
+        {"game.tmp-", false},
+        {"game.tmp-notes", false},
+        {"game.tmp-a1.2c3", false},
+        {"game.tmp-a1B2c3.txt", false},
+        {"game.bak.tmp-Zz9yY8x", false},
+    };
+    for (const auto& file : names) writeFile(synced / file.name, "the player's");
+
+    EXPECT_EQ(coinsAfterReload("game"), 2);
+    for (const auto& file : names) EXPECT_EQ(!fs::exists(synced / file.name), file.removed) << file.name;
+}
+
 // A save directory linked to a drive that is not mounted: said why, neither
 // read nor saved over, and nothing is made where the link leads.
 TEST(SharedObjectTest, ASaveDirectoryLinkedToNothingIsLeftInPlace) {
