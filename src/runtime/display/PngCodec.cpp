@@ -73,6 +73,10 @@ public:
         png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
         // Benign errors, such as compressed data beyond the image, are errors here.
         png_set_benign_errors(png_, 0);
+        // Of the ancillary chunks only the transparency is used: text, colour
+        // profiles and the rest are skipped unread, never inflated or kept, so
+        // a file costs what its header and size say.
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     }
     ~PngReading() { png_destroy_read_struct(&png_, &info_, nullptr); }
     PngReading(const PngReading&) = delete;

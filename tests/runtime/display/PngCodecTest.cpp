@@ -246,4 +246,40 @@ TEST(PngCodecTest, ImageDataOfTheDeclaredSizeDecodesAndOneByteMoreIsRefused) {
     std::remove(path.c_str());
 }
 
+// Text and other ancillary chunks are skipped unread: a tile with the small
+// texts painting programs write draws as without them, and neither large nor
+// broken compressed chunks are inflated (a hundred 7 MB texts cost seconds).
+TEST(PngCodecTest, TextAndOtherAncillaryChunksAreSkippedUnread) {
+    const std::string row = "\0"s + std::string(4 * 4, '\x7F'), rows = row + row;
+    const std::string compressedText = joined(fixtures::deflatedWithZeros("", 7));
+    std::string largeTexts;
+    for (int i = 0; i < 100; ++i) largeTexts += chunk("zTXt", "Comment\0\0"s + compressedText);
+    const std::string notDeflate = "\0this is not deflate data"s;
+    const struct Chunks {
+        const char* what;
+        std::string before;
+    } tiles[] = {
+        {"small texts as painting programs write them",
+         chunk("tEXt", "Software\0GIMP 2.10"s) + chunk("zTXt", "Comment\0\0"s + deflated("drawn by hand")) +
+             chunk("iTXt", "Title\0\1\0en\0Title\0"s + deflated("Moon base"))},
+        {"a hundred texts each inflating to 7 MB", largeTexts},
+        {"compressed chunks whose data does not inflate",
+         chunk("zTXt", "Comment\0"s + notDeflate) + chunk("iTXt", "Title\0\1\0en\0"s + notDeflate) +
+             chunk("iCCP", "Profile\0"s + notDeflate)},
+    };
+    const std::string plainPath = tempPath("velk-plain.png"), path = tempPath("velk-texts.png");
+    writeFile(plainPath, pngFile(4, 2, 8, 6, {deflated(rows)}));
+    const std::vector<std::uint32_t> plain = render_test::pixelsOf(*rt::PngCodec::read(plainPath));
+    for (const Chunks& tile : tiles) {
+        writeFile(path, pngFile(4, 2, 8, 6, {deflated(rows)}, tile.before));
+        try {
+            EXPECT_EQ(render_test::pixelsOf(*rt::PngCodec::read(path)), plain) << tile.what;
+        } catch (const rt::PngError& e) {
+            ADD_FAILURE() << tile.what << ": " << e.what();
+        }
+    }
+    std::remove(plainPath.c_str());
+    std::remove(path.c_str());
+}
+
 }  // namespace
