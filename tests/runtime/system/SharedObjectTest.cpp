@@ -610,19 +610,26 @@ TEST(SharedObjectTest, ABackupPlaceHoldingNoFileStopsNoSaveOfANewStore) {
         }
 }
 
+// The store "game", saved twice, moved to `synced/<target>` beside the save
+// directory and linked from where it was; answers the synced folder.
+fs::path storeLinkedInto(const ScopedSaveDirectory& dir, const std::string& target) {
+    saveTwice("game");
+    SharedObject::unloadAll();
+    const fs::path store = storePath(dir, "game"), synced = dir.root() / "synced";
+    fs::create_directories(synced);
+    fs::rename(store, synced / target);
+    fs::remove(withSuffix(store, ".bak"));
+    fs::remove(withSuffix(store, ".lock"));
+    fs::create_symlink("../synced/" + target, store);
+    return synced;
+}
+
 // A store linked into another folder (a synced one, say) stays a link: the
 // file it leads to is saved as if its path had been given, with the backup
 // and the lock beside it, on its own file system.
 TEST(SharedObjectTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
     ScopedSaveDirectory dir;
-    saveTwice("game");
-    SharedObject::unloadAll();
-    const fs::path store = storePath(dir, "game"), synced = dir.root() / "synced";
-    fs::create_directories(synced);
-    fs::rename(store, synced / "game.store");
-    fs::remove(withSuffix(store, ".bak"));
-    fs::remove(withSuffix(store, ".lock"));
-    fs::create_symlink("../synced/game.store", store);
+    const fs::path synced = storeLinkedInto(dir, "game.store"), store = storePath(dir, "game");
 
     auto so = SharedObject::getLocal("game");
     EXPECT_EQ(so->data().get("coins").toInt(), 2);
@@ -644,12 +651,7 @@ TEST(SharedObjectTest, AStoreThatIsALinkStaysOneAndWhatItLeadsToIsSaved) {
 // there that start like a save's temporaries, only those a save makes go.
 TEST(SharedObjectTest, OnlyTheNamesASaveMakesAreRemovedBesideALinkedStore) {
     ScopedSaveDirectory dir;
-    saveTwice("game");
-    SharedObject::unloadAll();
-    const fs::path store = storePath(dir, "game"), synced = dir.root() / "synced";
-    fs::create_directories(synced);
-    fs::rename(store, synced / "game");
-    fs::create_symlink(synced / "game", store);
+    const fs::path synced = storeLinkedInto(dir, "game");
     const struct {
         const char* name;
         bool removed;
