@@ -24,6 +24,9 @@ namespace rt {
 
 namespace {
 
+// What makes each save's temporary name its own: mkostemp fills in the Xs.
+constexpr std::string_view kUniqueTail = "-XXXXXX";
+
 // Far above any store the game writes; a larger file is not one of ours.
 constexpr std::uintmax_t kLargestStore = 1 << 20;
 
@@ -122,7 +125,7 @@ fs::path withSuffix(fs::path path, const char* suffix) {
 // A temporary file beside `target`, named for this save alone, whose bytes
 // reach the disk before it is renamed into place.
 std::optional<fs::path> writeTemporary(const fs::path& target, const std::string& bytes, std::string& problem) {
-    std::string name = target.string() + ".tmp-XXXXXX";
+    std::string name = target.string() + ".tmp" + std::string(kUniqueTail);
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         failed(problem,
@@ -162,20 +165,21 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-// The six letters or digits mkostemp puts in place of "XXXXXX".
-bool isTemporaryTail(std::string_view tail) {
-    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+// The tail as mkostemp made it: the dash, then letters or digits for the Xs.
+bool isUniqueTail(std::string_view tail) {
+    return tail.size() == kUniqueTail.size() && tail.front() == kUniqueTail.front() &&
+           std::all_of(tail.begin() + 1, tail.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
            });
 }
 
-// A save's temporary, "<fixed>-" and six characters, or the fixed name older
+// A save's temporary, "<fixed>" and a unique tail, or the fixed name older
 // versions wrote to; nothing else that starts alike, since the folder of a
 // linked store may hold the player's own files.
 bool isTemporaryOf(std::string_view found, std::string_view fixed) {
     if (!found.starts_with(fixed)) return false;
     std::string_view rest = found.substr(fixed.size());
-    return rest.empty() || (rest.starts_with('-') && isTemporaryTail(rest.substr(1)));
+    return rest.empty() || isUniqueTail(rest);
 }
 
 // A save cut short leaves its temporary files ("<store>.tmp-…", "<store>.bak.tmp-…";

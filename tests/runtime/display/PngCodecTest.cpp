@@ -250,7 +250,7 @@ TEST(PngCodecTest, ImageDataOfTheDeclaredSizeDecodesAndOneByteMoreIsRefused) {
 // texts painting programs write draws as without them, and neither large nor
 // broken compressed chunks are inflated (a hundred 7 MB texts cost seconds).
 TEST(PngCodecTest, TextAndOtherAncillaryChunksAreSkippedUnread) {
-    const std::string row = "\0"s + std::string(4 * 4, '\x7F'), rows = row + row;
+    const std::string row = "\0"s + std::string(4 * 4, '\x7F'), imageData = deflated(row + row);
     const std::string compressedText = joined(fixtures::deflatedWithZeros("", 7));
     std::string largeTexts;
     for (int i = 0; i < 100; ++i) largeTexts += chunk("zTXt", "Comment\0\0"s + compressedText);
@@ -268,10 +268,10 @@ TEST(PngCodecTest, TextAndOtherAncillaryChunksAreSkippedUnread) {
              chunk("iCCP", "Profile\0"s + notDeflate)},
     };
     const std::string plainPath = tempPath("velk-plain.png"), path = tempPath("velk-texts.png");
-    writeFile(plainPath, pngFile(4, 2, 8, 6, {deflated(rows)}));
+    writeFile(plainPath, pngFile(4, 2, 8, 6, {imageData}));
     const std::vector<std::uint32_t> plain = render_test::pixelsOf(*rt::PngCodec::read(plainPath));
     for (const Chunks& tile : tiles) {
-        writeFile(path, pngFile(4, 2, 8, 6, {deflated(rows)}, tile.before));
+        writeFile(path, pngFile(4, 2, 8, 6, {imageData}, tile.before));
         try {
             EXPECT_EQ(render_test::pixelsOf(*rt::PngCodec::read(path)), plain) << tile.what;
         } catch (const rt::PngError& e) {
